@@ -1,0 +1,338 @@
+// The headless backend: a window that is only a block of memory, an event queue fed by tests,
+// a virtual clock and scripted message boxes. Behaves like the real backend wherever a caller
+// can tell, so the code above it runs unchanged in tests.
+
+#include <deque>
+#include <utility>
+
+#include "platform/backend.h"
+#include "platform/testing.h"
+
+namespace tavixunit {
+namespace {
+
+struct State {
+  bool window_open = false;
+  bool fail_window = false;
+  std::string title;
+  int32_t style_kind = 0;
+  int32_t screen_width = 1280;
+  int32_t screen_height = 1024;
+  int32_t window_x = 0;
+  int32_t window_y = 0;
+  bool minimized = false;
+  bool on_top = false;
+  std::vector<uint32_t> pixels;
+  int32_t width = 0;
+  int32_t height = 0;
+  bool changed = false;
+  int32_t presents = 0;
+
+  std::deque<backend::Event> queue;
+  std::function<void()> idle_handler;
+  int32_t pointer_x = 0;
+  int32_t pointer_y = 0;
+  bool caps_on = false;
+  bool caps_held = false;
+  std::string layout_id = "00000409";
+
+  uint64_t ticks = 0;
+  uint64_t slept = 0;
+
+  std::deque<int32_t> answers;
+  std::vector<testing::ShownMessageBox> boxes;
+  bool fail_boxes = false;
+
+  std::vector<std::string> sounds;
+  int32_t stops = 0;
+  std::string cursor = "ARROW";
+  backend::CursorImage cursor_image;
+  std::vector<backend::Rect> shape;
+  bool shape_none = true;
+  std::string clipboard;
+  bool clipboard_set = false;
+  bool fail_clipboard = false;
+};
+
+State state;
+
+const char* SystemCursorName(backend::SystemCursor cursor) {
+  switch (cursor) {
+    case backend::SystemCursor::kArrow: return "ARROW";
+    case backend::SystemCursor::kAppStarting: return "APP_STARTING";
+    case backend::SystemCursor::kWait: return "WAIT";
+    case backend::SystemCursor::kEmpty: return "EMPTY";
+    case backend::SystemCursor::kMove: return "MOVE";
+    case backend::SystemCursor::kSizeNesw: return "SIZE_NESW";
+    case backend::SystemCursor::kSizeNs: return "SIZE_NS";
+    case backend::SystemCursor::kSizeNwse: return "SIZE_NWSE";
+    case backend::SystemCursor::kSizeWe: return "SIZE_WE";
+  }
+  return "";
+}
+
+// The buttons of a Win32 message-box style, as words, and the first one's number.
+std::vector<std::string> ButtonWords(int32_t style, int32_t& first) {
+  switch (style & 0xF) {
+    case 1: first = 1; return {"OK", "Cancel"};
+    case 2: first = 3; return {"Abort", "Retry", "Ignore"};
+    case 3: first = 6; return {"Yes", "No", "Cancel"};
+    case 4: first = 6; return {"Yes", "No"};
+    case 5: first = 4; return {"Retry", "Cancel"};
+    default: first = 1; return {"OK"};
+  }
+}
+
+std::string IconWord(int32_t style) {
+  switch (style & 0xF0) {
+    case 16: return "X";
+    case 32: return "?";
+    case 48: return "!";
+    case 64: return "I";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+// =============================================================================================
+namespace backend {
+
+bool PollEvent(Event& event) {
+  Present(false);
+  if (state.queue.empty()) return false;
+  event = state.queue.front();
+  state.queue.pop_front();
+  return true;
+}
+
+void WaitEvent(Event& event) {
+  Present(true);
+  if (state.queue.empty() && state.idle_handler) state.idle_handler();
+  if (state.queue.empty()) throw testing::NoInput();
+  event = state.queue.front();
+  state.queue.pop_front();
+}
+
+bool HasEvent() { return !state.queue.empty(); }
+
+bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, int32_t style_kind) {
+  if (state.fail_window || width <= 0 || height <= 0) return false;
+  state.window_open = true;
+  state.title = title_utf8;
+  state.style_kind = style_kind;
+  state.width = width;
+  state.height = height;
+  state.window_x = 0;
+  state.window_y = 0;
+  state.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  return true;
+}
+
+void CloseWindow() {
+  state.window_open = false;
+  state.pixels.clear();
+  state.width = 0;
+  state.height = 0;
+}
+
+bool WindowOpen() { return state.window_open; }
+
+void ScreenSize(int32_t& width, int32_t& height) {
+  width = state.screen_width;
+  height = state.screen_height;
+}
+
+void MoveWindow(int32_t x, int32_t y) {
+  state.window_x = x;
+  state.window_y = y;
+}
+
+void MinimizeWindow() { state.minimized = true; }
+void SetStayOnTop(bool on) { state.on_top = on; }
+
+void SetWindowShape(const std::vector<Rect>& rects, bool none) {
+  state.shape = none ? std::vector<Rect>{} : rects;
+  state.shape_none = none;
+}
+
+Pixels Surface() {
+  if (!state.window_open) return {};
+  return {state.pixels.data(), state.width, state.height, state.width};
+}
+
+void SurfaceChanged() { state.changed = true; }
+
+void Present(bool immediately) {
+  if (state.changed || immediately) {
+    if (state.changed) ++state.presents;
+    state.changed = false;
+  }
+}
+
+void PointerPosition(int32_t& screen_x, int32_t& screen_y) {
+  screen_x = state.pointer_x;
+  screen_y = state.pointer_y;
+}
+
+void WarpPointer(int32_t screen_x, int32_t screen_y) {
+  state.pointer_x = screen_x;
+  state.pointer_y = screen_y;
+}
+
+bool CapsLockOn() { return state.caps_on; }
+bool CapsLockHeld() { return state.caps_held; }
+std::string KeyboardLayoutId() { return state.layout_id; }
+
+void SetSystemCursor(SystemCursor cursor) { state.cursor = SystemCursorName(cursor); }
+
+void SetImageCursor(const CursorImage& image) {
+  state.cursor_image = image;
+  state.cursor = "IMAGE " + std::to_string(image.width) + "x" + std::to_string(image.height) + " @" +
+                 std::to_string(image.hot_x) + "," + std::to_string(image.hot_y);
+}
+
+void HideCursor() { state.cursor.clear(); }
+
+int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style) {
+  Present(true);
+  if (state.fail_boxes) return 0;
+  int32_t first = 1;
+  testing::ShownMessageBox box{caption_utf8, text_utf8, style, ButtonWords(style, first), IconWord(style)};
+  state.boxes.push_back(std::move(box));
+  if (state.answers.empty()) return first;
+  int32_t answer = state.answers.front();
+  state.answers.pop_front();
+  return answer;
+}
+
+bool SetClipboardText(const std::string& utf8) {
+  if (state.fail_clipboard) return false;
+  state.clipboard = utf8;
+  state.clipboard_set = true;
+  return true;
+}
+
+bool ClipboardHasText() { return !state.fail_clipboard && state.clipboard_set; }
+std::string ClipboardText() { return ClipboardHasText() ? state.clipboard : std::string(); }
+
+uint32_t TickCount() { return static_cast<uint32_t>(state.ticks); }
+
+void Sleep(int32_t ms) {
+  Present(true);
+  if (ms <= 0) return;
+  state.ticks += static_cast<uint64_t>(ms);
+  state.slept += static_cast<uint64_t>(ms);
+}
+
+void PlaySoundFile(const std::string& path) { state.sounds.push_back(path); }
+void StopSound() { ++state.stops; }
+
+void ExitProgram(int code) { throw testing::ProgramExit(code); }
+
+}  // namespace backend
+
+// =============================================================================================
+namespace testing {
+
+void ResetHeadless() { state = State{}; }
+
+void PushEvent(const backend::Event& event) { state.queue.push_back(event); }
+
+void PushKeyDown(int32_t vk) { PushEvent({backend::EventKind::kKeyDown, vk}); }
+void PushKeyUp(int32_t vk) { PushEvent({backend::EventKind::kKeyUp, vk}); }
+
+void PushKey(int32_t vk) {
+  PushKeyDown(vk);
+  PushKeyUp(vk);
+}
+
+void PushButton(int32_t button, bool down) {
+  backend::Event event;
+  event.kind = down ? backend::EventKind::kButtonDown : backend::EventKind::kButtonUp;
+  event.button = button;
+  event.x = state.pointer_x - state.window_x;
+  event.y = state.pointer_y - state.window_y;
+  PushEvent(event);
+}
+
+void PushMotion(int32_t x, int32_t y) {
+  state.pointer_x = x + state.window_x;
+  state.pointer_y = y + state.window_y;
+  backend::Event event;
+  event.kind = backend::EventKind::kMotion;
+  event.x = x;
+  event.y = y;
+  PushEvent(event);
+}
+
+void PushClick(int32_t x, int32_t y, int32_t button) {
+  PushMotion(x, y);
+  PushButton(button, true);
+  PushButton(button, false);
+}
+
+void PushWheel(int32_t distance) {
+  backend::Event event;
+  event.kind = backend::EventKind::kWheel;
+  event.wheel = distance;
+  PushEvent(event);
+}
+
+void PushExpose() { PushEvent({backend::EventKind::kExpose}); }
+void PushClose() { PushEvent({backend::EventKind::kClose}); }
+size_t QueuedEvents() { return state.queue.size(); }
+
+void SetPointer(int32_t screen_x, int32_t screen_y) {
+  state.pointer_x = screen_x;
+  state.pointer_y = screen_y;
+}
+
+void SetCapsLock(bool on, bool held) {
+  state.caps_on = on;
+  state.caps_held = held;
+}
+
+void SetKeyboardLayoutId(const std::string& id) { state.layout_id = id; }
+
+void SetScreenSize(int32_t width, int32_t height) {
+  state.screen_width = width;
+  state.screen_height = height;
+}
+
+void SetIdleHandler(std::function<void()> handler) { state.idle_handler = std::move(handler); }
+
+void SetTickCount(uint32_t ms) { state.ticks = ms; }
+void AdvanceTime(uint32_t ms) { state.ticks += ms; }
+uint64_t TotalSlept() { return state.slept; }
+
+void AnswerMessageBoxes(const std::vector<int32_t>& answers) {
+  state.answers.assign(answers.begin(), answers.end());
+}
+
+const std::vector<ShownMessageBox>& MessageBoxesShown() { return state.boxes; }
+void FailMessageBoxes(bool fail) { state.fail_boxes = fail; }
+
+uint32_t SurfacePixel(int32_t x, int32_t y) {
+  if (!state.window_open || x < 0 || y < 0 || x >= state.width || y >= state.height) return 0;
+  return state.pixels[static_cast<size_t>(y) * static_cast<size_t>(state.width) + static_cast<size_t>(x)];
+}
+
+int32_t PresentCount() { return state.presents; }
+const std::vector<std::string>& SoundsPlayed() { return state.sounds; }
+int32_t StopSoundCount() { return state.stops; }
+std::string CursorShown() { return state.cursor; }
+const backend::CursorImage& LastCursorImage() { return state.cursor_image; }
+const std::vector<backend::Rect>& WindowShape() { return state.shape; }
+bool WindowShapeNone() { return state.shape_none; }
+int32_t WindowX() { return state.window_x; }
+int32_t WindowY() { return state.window_y; }
+bool WindowMinimized() { return state.minimized; }
+bool WindowOnTop() { return state.on_top; }
+bool WindowOpenedOk() { return state.window_open; }
+void FailWindowCreation(bool fail) { state.fail_window = fail; }
+std::string ClipboardUtf8() { return state.clipboard; }
+void FailClipboard(bool fail) { state.fail_clipboard = fail; }
+
+}  // namespace testing
+}  // namespace tavixunit

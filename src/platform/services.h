@@ -1,0 +1,101 @@
+// tavixunit: system services called by role: message boxes chosen by words, the clipboard as
+// code page 1253 text, starting programs, clocks, file-name parts, sound, window regions and the
+// administrative operations (behind one replaceable command seam).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavixunit {
+
+// ---- Message boxes and clipboard -----------------------------------------------------------------
+// buttons "OK", "OK/CANCEL", "YES/NO", "YES/NO/CANCEL", "ABORT/RETRY/IGNORE", "RETRY/CANCEL";
+// icon "!", "?", "X", "I"; modality "SYSTEM", "APPLICATION". Answer: "ok", "cancel", "yes", "no",
+// "retry", "abort", "ignore", or "" when the box could not be shown.
+std::string ShowMessageBox(const std::string& caption, const std::string& text, const std::string& buttons,
+                           const std::string& icon, const std::string& modality);
+int32_t MessageBoxStyle(const std::string& buttons, const std::string& icon, const std::string& modality);
+bool PutClipboardText(const std::string& text);  // at most the first 255 characters
+std::string ClipboardText();
+
+// ---- Programs ------------------------------------------------------------------------------------
+// Command lines are split into arguments (double quotes group) and started without a shell.
+std::vector<std::string> SplitCommandLine(const std::string& command_line);
+void RunProgram(const std::string& command_line, const std::string& show_mode);
+int32_t StartProcess(const std::string& program, const std::string& arguments, int32_t show, bool wait);  // pid, 0 on failure
+bool RunAndWait(const std::string& command_line, bool hidden);
+void OpenDocument(const std::string& file);
+void OpenDocumentIn(const std::string& file, const std::string& folder);
+
+// The seam for the administrative commands (shutdown, restart, log-off): receives the
+// argument list and says whether it could be started. Tests replace it; nothing else does.
+using SystemCommandRunner = std::function<bool(const std::vector<std::string>&)>;
+void SetSystemCommandRunner(SystemCommandRunner runner);  // empty: the real one
+bool EnableRight(const std::string& name, bool enable);
+void ShutDownComputer();
+void RestartComputer();
+void LogOffForced();
+
+// ---- Time ------------------------------------------------------------------------------------------
+void Pause(int32_t ms);
+uint32_t TickCount();
+struct Date {
+  int16_t day = 0;
+  int16_t day_of_week = 0;
+  int16_t month = 0;
+  int16_t year = 0;
+};
+struct TimeOfDay {
+  int16_t hour = 0;
+  int16_t minute = 0;
+  int16_t second = 0;
+  int16_t millisecond = 0;
+};
+Date CurrentDate();
+TimeOfDay CurrentTime();
+
+// ---- Texts and files -------------------------------------------------------------------------------
+// part "DIRECTORY", "FILENAME", "EXTENTION", "FILENAME+EXTENTION"; "/" separates folders.
+std::string FileNamePart(const std::string& path, const std::string& part);
+std::string RemoveCharacter(const std::string& text, char character);
+void SortTexts(std::vector<std::string>& list);
+
+// ---- Sound -------------------------------------------------------------------------------------------
+void PlaySoundFile(const std::string& path);  // asynchronous; cuts the sound playing
+void StopSound();
+
+// ---- Window regions (the skin-shaped main window) ------------------------------------------------------
+struct RegionRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;   // exclusive
+  int32_t bottom = 0;  // exclusive
+};
+struct Region {
+  bool none = true;  // "no region": the whole window
+  std::vector<RegionRect> rects;
+};
+Region NoRegion();
+Region RectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom);
+void CombineRegions(Region& into, const Region& other);  // union
+bool RegionContains(const Region& region, int32_t x, int32_t y);
+void SetWindowRegion(const Region& region, bool redraw);
+
+// ---- Odds and ends ------------------------------------------------------------------------------------
+int32_t SlowMachine();
+int32_t CleanBoot();
+void PlayBeep(int32_t frequency, int32_t duration);
+void FreeConsoleWindow();
+std::string UnitVersion();  // "0.923"
+void ShowAbout();
+void OpenFileDialog();
+void WriteElevationManifest(const std::string& program_file);
+
+// ---- Code page 1253 -------------------------------------------------------------------------------------
+std::string Cp1253ToUtf8(const std::string& text);  // undefined bytes become U+FFFD
+std::string Utf8ToCp1253(const std::string& text);  // unmapped characters become '?'
+char32_t Cp1253ToUnicode(uint8_t byte);              // 0 for an undefined byte
+
+}  // namespace tavixunit

@@ -1,0 +1,90 @@
+// The test seam of the headless backend: tests feed input into the same event path the real
+// window procedure takes, answer message boxes from a script, read back what was shown and
+// played, and drive a virtual clock so that long pauses cost nothing.
+//
+// Only linked into tests (tavixunit_headless). Every call is valid before a window exists.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace tavixunit::testing {
+
+// Thrown by the headless ExitProgram so a test can see the program end.
+struct ProgramExit : std::runtime_error {
+  explicit ProgramExit(int exit_code) : std::runtime_error("program exit"), code(exit_code) {}
+  int code;
+};
+
+// Thrown when a blocking wait finds no input and the idle handler added none.
+struct NoInput : std::runtime_error {
+  NoInput() : std::runtime_error("headless: blocking wait with no input queued") {}
+};
+
+// Back to a fresh machine: no window, empty queue, clock at 0, no scripts, nothing recorded.
+void ResetHeadless();
+
+// ---- Input ---------------------------------------------------------------------------------
+void PushEvent(const backend::Event& event);
+void PushKey(int32_t vk);                      // key down then key up
+void PushKeyDown(int32_t vk);
+void PushKeyUp(int32_t vk);
+void PushButton(int32_t button, bool down);    // 1 left, 2 middle, 3 right
+void PushClick(int32_t x, int32_t y, int32_t button = 1);  // motion, down, up (as xdotool)
+void PushMotion(int32_t x, int32_t y);         // also moves the pointer (window-relative)
+void PushWheel(int32_t distance);
+void PushExpose();
+void PushClose();
+size_t QueuedEvents();
+void SetPointer(int32_t screen_x, int32_t screen_y);
+void SetCapsLock(bool on, bool held = false);
+void SetKeyboardLayoutId(const std::string& id);
+void SetScreenSize(int32_t width, int32_t height);
+
+// Called whenever a blocking wait (WaitEvent) finds the queue empty; it may push events.
+// With no handler, or when it pushes nothing, the wait throws NoInput.
+void SetIdleHandler(std::function<void()> handler);
+
+// ---- Time ------------------------------------------------------------------------------------
+void SetTickCount(uint32_t ms);
+void AdvanceTime(uint32_t ms);
+uint64_t TotalSlept();  // sum of all Sleep calls, in ms
+
+// ---- Message boxes ---------------------------------------------------------------------------
+struct ShownMessageBox {
+  std::string caption;  // utf8, as handed to the window system
+  std::string text;     // utf8
+  int32_t style = 0;
+  std::vector<std::string> buttons;  // words of the buttons shown ("OK", "Cancel", ...)
+  std::string icon;                  // "", "!", "?", "X", "I"
+};
+// Answers (Win32 button numbers) for the coming message boxes, in order. Without a scripted
+// answer a box is answered with its first button.
+void AnswerMessageBoxes(const std::vector<int32_t>& answers);
+const std::vector<ShownMessageBox>& MessageBoxesShown();
+void FailMessageBoxes(bool fail);  // the window system cannot show boxes: the answer is 0
+
+// ---- What was drawn, shown, played ------------------------------------------------------------
+uint32_t SurfacePixel(int32_t x, int32_t y);  // 0x00RRGGBB
+int32_t PresentCount();
+const std::vector<std::string>& SoundsPlayed();  // paths, in order
+int32_t StopSoundCount();
+std::string CursorShown();  // "ARROW", "WAIT", ..., "IMAGE w x h @hx,hy", or "" for the null cursor
+const backend::CursorImage& LastCursorImage();
+const std::vector<backend::Rect>& WindowShape();
+bool WindowShapeNone();
+int32_t WindowX();
+int32_t WindowY();
+bool WindowMinimized();
+bool WindowOnTop();
+bool WindowOpenedOk();
+void FailWindowCreation(bool fail);
+std::string ClipboardUtf8();
+void FailClipboard(bool fail);
+
+}  // namespace tavixunit::testing
