@@ -1,35 +1,240 @@
-// The window procedure and the polled input cells.
+// The window procedure, the polled input cells and the message pumps.
+//
+// The window procedure only writes cells; every reader pumps at most one event per poll and
+// then reads, and consumes, the cell it wants. Key and button state are single cells, not
+// queues: an event nobody reads before the next one of its kind is overwritten.
+
+#include <array>
 
 #include "platform/backend.h"
 #include "platform/internal.h"
+#include "platform/services.h"
 #include "platform/window.h"
 
 namespace tavixunit {
 namespace {
 
+constexpr int32_t kVirtualKeys = 256;
+
 struct State {
   int32_t pending_key = kNoKey;
   int32_t last_key = 0;
-  int32_t buttons[4] = {kNothingNew, kNothingNew, kNothingNew, kNothingNew};
+  std::array<int32_t, 4> buttons = {kNothingNew, kNothingNew, kNothingNew, kNothingNew};  // 1-based
   int32_t wheel = kNothingNew;
   int32_t last_wheel = 0;
   std::string language;
+  // Our own asynchronous key state: down now, and pressed since the last KeyDown query.
+  std::array<bool, kVirtualKeys> key_held{};
+  std::array<bool, kVirtualKeys> key_pressed{};
 };
 
 State state;
 
+// Win32 adds in 32 bits and wraps; doing the same in unsigned arithmetic keeps it defined.
+int32_t WrappingAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+// The mouse buttons have virtual-key codes of their own: left 1, right 2, middle 4.
+int32_t ButtonKeyCode(int32_t button) {
+  switch (button) {
+    case 1: return 1;
+    case 2: return 4;
+    case 3: return 2;
+    default: return 0;
+  }
+}
+
+void NoteKey(int32_t vk, bool down) {
+  if (vk <= 0 || vk >= kVirtualKeys) return;
+  state.key_held[static_cast<size_t>(vk)] = down;
+  if (down) state.key_pressed[static_cast<size_t>(vk)] = true;
+}
+
+void SetButton(int32_t button, int32_t value) {
+  if (button < 1 || button > 3) return;
+  state.buttons[static_cast<size_t>(button)] = value;
+}
+
+// The shared non-blocking step: at most one waiting event goes through the window procedure.
+void PollStep() {
+  backend::Event event;
+  if (backend::PollEvent(event)) internal::WindowProcedure(event);
+}
+
+void WaitAndDispatch() {
+  backend::Event event;
+  backend::WaitEvent(event);
+  internal::WindowProcedure(event);
+}
+
+// Reads a cell the way every polled reader does: pump once only when nothing is there yet,
+// and leave the cell at "nothing new" afterwards.
+int32_t ReadCell(int32_t& cell) {
+  if (cell == kNothingNew) {
+    PollStep();
+  }
+  const int32_t answer = cell == kNothingNew ? 0 : cell;
+  cell = kNothingNew;
+  return answer;
+}
+
 }  // namespace
 
-void SetCursorShape(const std::string& name) {
-  (void)name;
-  backend::SetSystemCursor(backend::SystemCursor::kArrow);
+// ---- Mouse ------------------------------------------------------------------------------------
+
+int32_t ReadButtonEvent(int32_t button) {
+  if (button < 1 || button > 3) button = 1;
+  return ReadCell(state.buttons[static_cast<size_t>(button)]);
+}
+
+void ResetButtonEvents() {
+  for (int32_t b = 1; b <= 3; ++b) SetButton(b, kNothingNew);
+}
+
+void DrainButtonEvents(int32_t button) {
+  while (ReadButtonEvent(button) != 0) backend::Sleep(1);
+}
+
+int32_t ReadWheel() { return ReadCell(state.wheel); }
+
+int32_t MouseX() {
+  int32_t x = 0;
+  int32_t y = 0;
+  backend::PointerPosition(x, y);
+  return x - WindowX();
+}
+
+int32_t MouseY() {
+  int32_t x = 0;
+  int32_t y = 0;
+  backend::PointerPosition(x, y);
+  return y - WindowY();
+}
+
+void SetMousePosition(int32_t x, int32_t y) { backend::WarpPointer(x + WindowX(), y + WindowY()); }
+
+// ---- Keyboard ---------------------------------------------------------------------------------
+
+std::string ReadKey() {
+  state.pending_key = kNoKey;
+  PollStep();
+  std::string result;
+  if (state.pending_key != kNoKey) {
+    result = KeyName(state.pending_key);
+    state.last_key = state.pending_key;
+  } else {
+    state.last_key = 0;
+  }
+  state.pending_key = kNoKey;
+  return result;
+}
+
+std::string WaitKey() {
+  state.pending_key = kNoKey;
+  while (state.pending_key == kNoKey) WaitAndDispatch();
+  state.last_key = state.pending_key;
+  state.pending_key = kNoKey;
+  return KeyName(state.last_key);
+}
+
+void WaitForKeyName(const std::string& name) {
+  while (!EqualsIgnoreCase(WaitKey(), name)) {
+  }
+}
+
+bool WaitMessageIsKey() {
+  state.pending_key = kNoKey;
+  WaitAndDispatch();
+  return state.pending_key != kNoKey;
+}
+
+bool KeyDown(int32_t vk) {
+  if (backend::HasEvent()) WaitAndDispatch();
+  if (vk <= 0 || vk >= kVirtualKeys) return false;
+  const size_t index = static_cast<size_t>(vk);
+  const bool answer = state.key_held[index] || state.key_pressed[index];
+  state.key_pressed[index] = false;
+  return answer;
+}
+
+int32_t LastKeyCode() { return state.last_key; }
+void SetLastKeyCode(int32_t code) { state.last_key = code; }
+
+std::string KeyboardLanguage() { return state.language; }
+
+void SetKeyboardLanguage(const std::string& name) {
+  state.language = UpperCase(name) == "GREEK" ? "greek" : "english";
+}
+
+std::string DetectKeyboardLayout() {
+  const std::string id = backend::KeyboardLayoutId();
+  if (id.size() >= 3) {
+    const std::string tail = id.substr(id.size() - 3);
+    if (tail == "409") return "english";
+    if (tail == "408") return "greek";
+  }
+  return id;
+}
+
+// ---- Message pumps ------------------------------------------------------------------------------
+
+void PumpOneMessage() { WaitAndDispatch(); }
+
+void PumpMessages(int32_t count) {
+  for (int32_t i = 0; i < count; ++i) WaitAndDispatch();
 }
 
 namespace internal {
 
 void ResetInputState() { state = State{}; }
 
-void WindowProcedure(const backend::Event& event) { (void)event; }
+void WindowProcedure(const backend::Event& event) {
+  switch (event.kind) {
+    case backend::EventKind::kKeyDown:
+      state.pending_key = event.vk;
+      NoteKey(event.vk, true);
+      break;
+    case backend::EventKind::kKeyUp:
+      NoteKey(event.vk, false);
+      break;
+    case backend::EventKind::kMotion:
+      // The pointer moving over the window is the cursor notification (all button cells
+      // forgotten) followed by the move itself (the wheel forgotten).
+      ResetButtonEvents();
+      state.wheel = kNothingNew;
+      state.last_wheel = 0;
+      break;
+    case backend::EventKind::kButtonDown:
+      SetButton(event.button, 1);
+      NoteKey(ButtonKeyCode(event.button), true);
+      break;
+    case backend::EventKind::kButtonUp:
+      SetButton(event.button, 2);
+      NoteKey(ButtonKeyCode(event.button), false);
+      break;
+    case backend::EventKind::kWheel: {
+      // The whole first parameter of the wheel message: no key flags, the distance in the high half.
+      const int32_t parameter = static_cast<int32_t>(static_cast<uint32_t>(event.wheel) << 16);
+      if (parameter != state.last_wheel) {
+        state.last_wheel = parameter;
+        if (state.wheel == kNothingNew) state.wheel = 0;
+        state.wheel = WrappingAdd(state.wheel, parameter);
+      }
+      break;
+    }
+    case backend::EventKind::kExpose: {
+      const backend::Pixels pixels = backend::Surface();
+      RecordDamage(0, 0, pixels.width, pixels.height);
+      break;
+    }
+    case backend::EventKind::kClose:
+      DestroyMainWindow();
+    case backend::EventKind::kNone:
+    case backend::EventKind::kOther:
+      break;
+  }
+}
 
 }  // namespace internal
 }  // namespace tavixunit
