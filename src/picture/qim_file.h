@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qim {
 
@@ -24,7 +25,9 @@ struct QimCommand {
 void ResetQimReader();  // current colour back to 0 (the program-start state; tests call it)
 void LoadQimPicture(const std::string& name);  // ReadQimFile, then registers at the load position
 void ReadQimFile(const std::string& name);     // current folder + name + ".qim" into the pixel memory
-QimCommand ParseQimCommand(const std::string& text);  // cut at '(' ',' '.' ')'; '$' hex, '%' binary
+QimCommand ParseQimCommand(const std::string& text);  // cut at '(' ',' '.' ')'; first 100 characters
+// Blanks and tabs, a sign, then decimal, '$' hexadecimal or '%' binary digits; anything else gives 0.
+int32_t QimTextToNumber(std::string_view text);
 bool LoadQimRaw(const std::string& name, const std::string& file_name);  // false: file did not open
 bool SaveQimRaw(const std::string& name, const std::string& file_name);  // false: file not created
 uint32_t QimCurrentColour();  // the colour kept between commands and between files
