@@ -1,0 +1,64 @@
+// Velmora's rules engine: the 12 by 7 board, the deal, the two picked spots, the pairing rule
+// (a line of at most two turns through empty cells, around the outside too) and the tiles-left
+// count. It draws nothing; the caller redraws the cells that an outcome names.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+// ---- Sizes -------------------------------------------------------------------------------------
+constexpr int32_t kColumns = 12;
+constexpr int32_t kRows = 7;
+constexpr int32_t kCells = kColumns * kRows;
+constexpr int32_t kTileKinds = 45;  // pictures on the 9 by 5 tile sheet
+constexpr int32_t kSheetColumns = 9;
+constexpr uint8_t kEmptyCell = 0;
+
+// ---- Board -------------------------------------------------------------------------------------
+// Cells are addressed by column 1..12 (left to right) and row 1..7 (top to bottom); 0 is empty,
+// 1..45 a tile kind. Addressing a cell off the board is a programmer's error (assertion).
+void ClearBoard();                                         // all cells 0; tiles left untouched
+void DealBoard();                                          // fresh random deal, tiles left 84
+uint8_t Cell(int32_t column, int32_t row);                 // value of a cell
+void SetCell(int32_t column, int32_t row, uint8_t value);  // for loading and tests
+int32_t TilesLeft();                                       // tiles on the board as counted
+void SetTilesLeft(int32_t count);                          // for loading
+std::string TilePictureName(int32_t kind);                 // "tile(c,r" on the sheet; kinds off 1..45 give "tile(9,5"
+
+// ---- Random source of the deal ------------------------------------------------------------------
+// A draw gives a uniform integer 0..44. By default every deal seeds a generator from the tick
+// count; tests put their own source in (an empty function restores the default).
+using DrawSource = std::function<int32_t()>;
+void SetDrawSource(DrawSource source);
+
+// ---- Selection -----------------------------------------------------------------------------------
+struct Spot {
+  uint8_t column = 0;  // 0: free
+  uint8_t row = 0;
+};
+struct SelectionOutcome {
+  int32_t redraw_count = 0;  // cells to redraw: 1 (same cell picked twice) or 2
+  Spot redraw[2];
+  bool pair_left = false;  // a pair left the board: the caller plays the pairing sound
+};
+void ClearSelection();                             // both spots (0, 0)
+bool SelectSpot(int32_t column, int32_t row);      // true when this was the second pick
+SelectionOutcome ResolveSelection();               // after SelectSpot gave true: pair or refuse
+Spot FirstSpot();
+Spot SecondSpot();
+
+// ---- Pairing rule -------------------------------------------------------------------------------
+enum class Direction { kUp, kDown, kRight, kLeft };
+bool PairAllowed(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
+// The walk behind PairAllowed: `turns` already counted, `first` only for the top-level call
+// (it clears the path marks and exempts the start cell from the occupancy test).
+bool FindPath(Direction direction, int32_t turns, bool first, int32_t column, int32_t row, int32_t target_column,
+              int32_t target_row);
+
+// ---- Module --------------------------------------------------------------------------------------
+void ResetRules();  // empty board, tiles left 0, free selection, default draw source
+
+}  // namespace velmora

@@ -1,0 +1,111 @@
+// Saving and loading the board.
+#include "game/savegame.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include "game/rules.h"
+#include "platform/services.h"
+#include "platform/window.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr size_t kKeptLineLength = 64;  // a cell value needs a few bytes; the rest of a line is skipped
+constexpr int32_t kLargestCellValue = 255;
+
+void ShowSaveMessage(const std::string& text) { tavixunit::ShowMessageBox(" ", text, "OK", "", "APPLICATION"); }
+
+// Writes `content` into a new file beside `path` and renames it over `path` only once it is
+// complete and on disk, so a failed save never leaves a half-written saved game.
+bool ReplaceFile(const std::string& path, const std::string& content) {
+  const std::string fresh = path + ".new";
+  std::FILE* file = std::fopen(fresh.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = fsync(fileno(file)) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (ok) ok = std::rename(fresh.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(fresh.c_str());
+  return ok;
+}
+
+// Next line without its CR LF, of which only the first `keep` bytes are kept; false at the end.
+bool ReadLine(std::streambuf& in, std::string& line, size_t keep) {
+  line.clear();
+  int c = in.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.sbumpc()) {
+    if (line.size() < keep) line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+// The decimal number at the start of a line (blanks before it allowed, anything after it
+// ignored); false when the line does not start with a cell value 0..255.
+bool ReadCellValue(const std::string& line, uint8_t& value) {
+  size_t at = 0;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  if (at < line.size() && line[at] == '+') ++at;
+  int32_t number = 0;
+  size_t digits = 0;
+  for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at, ++digits) {
+    number = number * 10 + (line[at] - '0');
+    if (number > kLargestCellValue) return false;
+  }
+  if (digits == 0) return false;
+  value = static_cast<uint8_t>(number);
+  return true;
+}
+
+}  // namespace
+
+void SaveGame(const std::string& file_name) {
+  std::string content;
+  for (int32_t row = 1; row <= kRows; ++row) {
+    for (int32_t column = 1; column <= kColumns; ++column) {
+      content += tavixunit::NumberText(Cell(column, row));
+      content += "\r\n";
+    }
+  }
+  if (!ReplaceFile(file_name, content)) ShowSaveMessage("Could not save " + file_name + " , the game was not saved..");
+}
+
+void LoadGame(const std::string& file_name) {
+  std::ifstream file(file_name, std::ios::binary);
+  if (!file.is_open()) {
+    ClearBoard();
+    ShowSaveMessage("Could not open " + file_name);
+    return;
+  }
+  // The whole file is read and checked before the board is touched, so a bad file cannot
+  // take the running game away.
+  std::array<uint8_t, kCells> cells{};
+  std::string line;
+  for (int32_t k = 1; k <= kCells; ++k) {
+    if (!ReadLine(*file.rdbuf(), line, kKeptLineLength)) {
+      ShowSaveMessage("Could not load " + file_name + " , it ends after line " + tavixunit::NumberText(k - 1) +
+                      " of " + tavixunit::NumberText(kCells) + "..");
+      return;
+    }
+    if (!ReadCellValue(line, cells[k - 1])) {
+      ShowSaveMessage("Could not load " + file_name + " , line " + tavixunit::NumberText(k) +
+                      " holds no tile number..");
+      return;
+    }
+  }
+  int32_t tiles = 0;
+  for (int32_t k = 1; k <= kCells; ++k) {
+    SetCell((k - 1) % kColumns + 1, (k - 1) / kColumns + 1, cells[k - 1]);
+    if (cells[k - 1] != kEmptyCell) ++tiles;
+  }
+  SetTilesLeft(tiles);
+}
+
+}  // namespace velmora

@@ -1,0 +1,235 @@
+// The Hall of Fame table, its file and the time text.
+#include "halloffame/halloffame.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cassert>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "gui/text/splitters.h"
+#include "platform/services.h"
+#include "platform/window.h"
+
+namespace halloffame {
+
+namespace {
+
+constexpr char kCaption[] = "Quadrel";
+constexpr char kNoFileText[] = "Generating new highscores data ..";
+constexpr char kCannotSaveText[] = "Could not open highscores.ini , no highscore data will be saved..";
+// Characters that would break a data line or the file's lines, and how they are written.
+constexpr std::array<std::pair<char, const char*>, 6> kEscapes = {{
+    {'%', "%25"}, {'(', "%28"}, {',', "%2C"}, {')', "%29"}, {'\r', "%0D"}, {'\n', "%0A"},
+}};
+// Bounds of the check value's parts, chosen so that no sum leaves 32 bits.
+constexpr int32_t kCheckModulus = 1000003;
+constexpr int32_t kDecoyModulus = 46337;  // kDecoyModulus squared still fits in 32 bits
+
+struct State {
+  std::array<Entry, kSlots> entries;
+  int32_t count = 0;
+  std::string last_name = kDefaultLastName;
+  std::string last_motto = kDefaultLastMotto;
+  std::mt19937 generator;
+  bool generator_seeded = false;
+};
+
+State state;
+
+Entry& Slot(int32_t slot) {
+  assert(slot >= 1 && slot <= kSlots && "Hall of Fame slot off 1..31");
+  return state.entries[slot - 1];
+}
+
+void ShowWarning(const char* text) { tavixunit::ShowMessageBox(kCaption, text, "OK", "!", "APPLICATION"); }
+
+std::string Escape(const std::string& text) {
+  std::string result;
+  for (char c : text) {
+    const char* escaped = nullptr;
+    for (const auto& [plain, code] : kEscapes) {
+      if (c == plain) escaped = code;
+    }
+    if (escaped != nullptr) {
+      result += escaped;
+    } else {
+      result.push_back(c);
+    }
+  }
+  return result;
+}
+
+std::string Unescape(const std::string& text) {
+  std::string result;
+  for (size_t at = 0; at < text.size(); ++at) {
+    bool replaced = false;
+    if (text[at] == '%' && at + 3 <= text.size()) {
+      for (const auto& [plain, code] : kEscapes) {
+        if (tavixunit::EqualsIgnoreCase(text.substr(at, 3), code)) {
+          result.push_back(plain);
+          at += 2;
+          replaced = true;
+          break;
+        }
+      }
+    }
+    if (!replaced) result.push_back(text[at]);
+  }
+  return result;
+}
+
+// Writes `content` into a new file beside `path` and renames it over `path` only once it is
+// complete and on disk, so a crash or a full disk never costs the Hall of Fame.
+bool ReplaceFile(const std::string& path, const std::string& content) {
+  const std::string fresh = path + ".new";
+  std::FILE* file = std::fopen(fresh.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = fsync(fileno(file)) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (ok) ok = std::rename(fresh.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(fresh.c_str());
+  return ok;
+}
+
+// Next line without its CR LF, of which only the first `keep` bytes are kept (a file from
+// elsewhere may hold a line of any length); false at the end of the file.
+bool ReadLine(std::streambuf& in, std::string& line, size_t keep) {
+  line.clear();
+  int c = in.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.sbumpc()) {
+    if (line.size() < keep) line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+int32_t RandomNumber() {
+  if (!state.generator_seeded) {
+    state.generator.seed(tavixunit::TickCount());
+    state.generator_seeded = true;
+  }
+  return static_cast<int32_t>(state.generator() & 0x7FFFFFFF);
+}
+
+std::string TimeTextOf(int64_t m) {
+  std::string text;
+  if (m / 60000 != 0) {
+    text += std::to_string(m / 60000) + ":";
+    m %= 60000;
+    if (m / 1000 < 10) text += "0";
+  }
+  if (m / 1000 != 0) {
+    text += std::to_string(m / 1000) + ".";
+    m %= 1000;
+  }
+  return text + std::to_string(m);
+}
+
+}  // namespace
+
+// ---- File ---------------------------------------------------------------------------------------------
+
+void LoadHallOfFame() {
+  state.entries = {};
+  state.count = 0;
+  std::ifstream file(kHallOfFameFile, std::ios::binary);
+  if (!file.is_open()) {
+    ShowWarning(kNoFileText);
+    state.last_name = kDefaultLastName;
+    state.last_motto = kDefaultLastMotto;
+    return;
+  }
+  std::streambuf& in = *file.rdbuf();
+  std::string line;
+  // A name or motto longer than a data line may be is cut like one.
+  state.last_name = ReadLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastName;
+  state.last_motto = ReadLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastMotto;
+  while (ReadLine(in, line, tavixgui::kCallTextLength)) {
+    tavixgui::SplitCall(line);
+    if (!tavixunit::EqualsIgnoreCase(tavixgui::CallField(1), "data")) continue;
+    const int32_t slot = tavixgui::CallNumber(2);
+    if (slot < 1 || slot > kSlots) continue;
+    Slot(slot) = Entry{Unescape(tavixgui::CallField(3)), Unescape(tavixgui::CallField(4)), tavixgui::CallNumber(5),
+                       tavixgui::CallNumber(6)};
+    if (state.count < kSlots) ++state.count;
+  }
+}
+
+void SaveHallOfFame() {
+  std::string content = Escape(state.last_name) + "\r\n" + Escape(state.last_motto) + "\r\n";
+  for (int32_t slot = 1; slot <= kSlots; ++slot) {
+    const Entry& entry = Slot(slot);
+    if (entry.name.empty()) continue;
+    const int32_t check = CheckValue(entry.name, entry.motto, entry.time);
+    content += "data(" + tavixunit::NumberText(slot) + "," + Escape(entry.name) + "," + Escape(entry.motto) + "," +
+               tavixunit::NumberText(entry.time) + "," + tavixunit::NumberText(check) + "," +
+               tavixunit::NumberText(DecoyValue(check, RandomNumber())) + ")\r\n";
+  }
+  if (!ReplaceFile(kHallOfFameFile, content)) ShowWarning(kCannotSaveText);
+}
+
+// ---- Table ---------------------------------------------------------------------------------------------
+
+int32_t QualifyingRank(int32_t time) {
+  for (int32_t i = 1; i <= state.count; ++i) {
+    // A slot left empty by a gap in the file is taken by any time.
+    if (Slot(i).time == 0 || time < Slot(i).time) return i;
+  }
+  return state.count < kSlots ? state.count + 1 : 0;
+}
+
+void InsertEntry(const std::string& name, const std::string& motto, int32_t time) {
+  const int32_t rank = QualifyingRank(time);
+  if (rank == 0) return;
+  for (int32_t j = kSlots - 1; j >= rank; --j) Slot(j + 1) = Slot(j);
+  if (state.count < kSlots) ++state.count;
+  Slot(rank) = Entry{name, motto, time, CheckValue(name, motto, time)};
+}
+
+const Entry& SlotEntry(int32_t slot) { return Slot(slot); }
+
+int32_t EntryCount() { return state.count; }
+
+const std::string& LastName() { return state.last_name; }
+
+const std::string& LastMotto() { return state.last_motto; }
+
+void SetLastName(const std::string& name) { state.last_name = name; }
+
+void SetLastMotto(const std::string& motto) { state.last_motto = motto; }
+
+// ---- Values and texts -------------------------------------------------------------------------------------
+
+int32_t CheckValue(const std::string& name, const std::string& motto, int32_t time) {
+  int32_t sum = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const int32_t byte = static_cast<uint8_t>(name[i]);
+    sum = (sum * 31 + byte * (static_cast<int32_t>(i % 7) + 1)) % kCheckModulus;
+  }
+  const int32_t name_length = static_cast<int32_t>(name.size() % 1000);
+  const int32_t motto_length = static_cast<int32_t>(motto.size() % 1000);
+  return sum + name_length * 7919 + motto_length * 104729 + (time / 7) % kCheckModulus;
+}
+
+int32_t DecoyValue(int32_t check, int32_t random) {
+  const int32_t noise = (random % kDecoyModulus + kDecoyModulus) % kDecoyModulus;
+  return (check % kDecoyModulus) * kDecoyModulus + noise;
+}
+
+std::string TimeText(int32_t milliseconds) {
+  // Winning times are never negative; should one be, it is shown with a sign, not garbled.
+  if (milliseconds < 0) return "-" + TimeTextOf(-int64_t{milliseconds});
+  return TimeTextOf(milliseconds);
+}
+
+// ---- Module ------------------------------------------------------------------------------------------------
+
+void ResetHallOfFame() { state = State{}; }
+
+}  // namespace halloffame
