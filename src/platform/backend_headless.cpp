@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/internal.h"
 #include "platform/testing.h"
 
 namespace tavixunit {
@@ -203,7 +204,7 @@ int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8
   if (state.answers.empty()) return first;
   int32_t answer = state.answers.front();
   state.answers.pop_front();
-  return answer;
+  return answer == testing::kEscapeKey ? internal::MessageBoxButtons(style).escape_answer : answer;
 }
 
 bool SetClipboardText(const std::string& utf8) {

@@ -1,6 +1,7 @@
 // Ties between the files of tavixunit that the rest of the system does not see.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,5 +28,31 @@ bool DecodeCursor(const std::vector<uint8_t>& bytes, backend::CursorImage& image
 
 // Module resets run by CreateMainWindow and by the tests' ResetWindowModule.
 void ResetInputState();
+
+// The buttons of a message-box style in the window system's order; Return answers the first,
+// Escape answers escape_answer (0: the key does nothing) (services_boxes.cpp).
+struct MessageBoxButton {
+  const char* label = "";
+  int32_t answer = 0;  // Win32 button number
+};
+struct MessageBoxLayout {
+  std::array<MessageBoxButton, 3> buttons;
+  int32_t count = 0;
+  int32_t escape_answer = 0;
+};
+const MessageBoxLayout& MessageBoxButtons(int32_t style);
+
+// Starting another program without a shell (process.cpp). arguments[0] is the program (UTF-8),
+// looked up on the search path when it holds no "/". Hidden: the standard streams go to
+// /dev/null. Waiting blocks until it ends; otherwise it is collected later. Gives the process
+// id, 0 when the program could not be started.
+struct SpawnRequest {
+  std::vector<std::string> arguments;
+  std::string folder;  // working folder; empty: the current one
+  bool hidden = false;
+  bool new_session = false;
+  bool wait = false;
+};
+int32_t SpawnProgram(const SpawnRequest& request);
 
 }  // namespace tavixunit::internal

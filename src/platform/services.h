@@ -27,16 +27,23 @@ void RunProgram(const std::string& command_line, const std::string& show_mode);
 int32_t StartProcess(const std::string& program, const std::string& arguments, int32_t show, bool wait);  // pid, 0 on failure
 bool RunAndWait(const std::string& command_line, bool hidden);
 void OpenDocument(const std::string& file);
-void OpenDocumentIn(const std::string& file, const std::string& folder);
+void OpenDocumentIn(const std::string& file, const std::string& folder);  // folder "": the current one
+std::vector<std::string> OpenDocumentCommand(const std::string& file);    // the opener's argument list
 
 // The seam for the administrative commands (shutdown, restart, log-off): receives the
 // argument list and says whether it could be started. Tests replace it; nothing else does.
 using SystemCommandRunner = std::function<bool(const std::vector<std::string>&)>;
 void SetSystemCommandRunner(SystemCommandRunner runner);  // empty: the real one
+// The program whose presence picks the ordinary shutdown path ("/usr/bin/systemctl"); without
+// it the shutdown right is taken and the machine powered down by force after 10 seconds.
+void SetShutdownProgram(const std::string& path);
+// Rights are the window system's names ("SeShutdownPrivilege"), held as the process's
+// capabilities; false for an unknown name or a right the process does not hold.
 bool EnableRight(const std::string& name, bool enable);
 void ShutDownComputer();
 void RestartComputer();
 void LogOffForced();
+void ResetServicesModule();  // the real command runner and shutdown program again
 
 // ---- Time ------------------------------------------------------------------------------------------
 void Pause(int32_t ms);

@@ -64,7 +64,9 @@ struct ShownMessageBox {
   std::string icon;                  // "", "!", "?", "X", "I"
 };
 // Answers (Win32 button numbers) for the coming message boxes, in order. Without a scripted
-// answer a box is answered with its first button.
+// answer a box is answered with its first button, as the Return key does; kEscapeKey answers
+// as the Escape key does.
+constexpr int32_t kEscapeKey = -1;
 void AnswerMessageBoxes(const std::vector<int32_t>& answers);
 const std::vector<ShownMessageBox>& MessageBoxesShown();
 void FailMessageBoxes(bool fail);  // the window system cannot show boxes: the answer is 0

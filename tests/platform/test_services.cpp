@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/services.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+
+namespace tu = tavixunit;
+namespace tt = tavixunit::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Services : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tt::ResetHeadless();
+    tu::ResetWindowModule();
+    tu::ResetServicesModule();
+  }
+  void TearDown() override { tu::ResetServicesModule(); }
+};
+
+// A fresh folder under the system's temporary folder, removed at the end of the test.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "velmora_services_XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// ---- Message boxes ----------------------------------------------------------------------------
+
+struct StyleCase {
+  const char* buttons;
+  const char* icon;
+  const char* modality;
+  int32_t style;
+};
+
+TEST_F(Services, MessageBoxWordsMakeTheStyleInEitherCase) {
+  const StyleCase cases[] = {
+      {"OK", "", "", 0},
+      {"OK/CANCEL", "!", "", 1 + 48},
+      {"ABORT/RETRY/IGNORE", "?", "", 2 + 32},
+      {"YES/NO/CANCEL", "X", "", 3 + 16},
+      {"YES/NO", "I", "", 4 + 64},
+      {"RETRY/CANCEL", "", "SYSTEM", 5 + 4096},
+      {"OK", "!", "APPLICATION", 48 + 8192},
+      {"MAYBE", "*", "WINDOW", 0},  // unknown words count 0
+      {"", "", "", 0},
+  };
+  for (const StyleCase& c : cases) {
+    SCOPED_TRACE(std::string(c.buttons) + "|" + c.icon + "|" + c.modality);
+    EXPECT_EQ(tu::MessageBoxStyle(c.buttons, c.icon, c.modality), c.style);
+    EXPECT_EQ(tu::MessageBoxStyle(tu::LowerCase(c.buttons), tu::LowerCase(c.icon), tu::LowerCase(c.modality)),
+              c.style);
+  }
+}
+
+TEST_F(Services, EveryButtonNumberAnswersItsWord) {
+  const std::pair<int32_t, const char*> answers[] = {{1, "ok"},    {2, "cancel"}, {3, "abort"}, {4, "retry"},
+                                                     {5, "ignore"}, {6, "yes"},   {7, "no"},    {0, ""},
+                                                     {8, ""},       {99, ""}};
+  for (const auto& [number, word] : answers) {
+    tt::AnswerMessageBoxes({number});
+    EXPECT_EQ(tu::ShowMessageBox("c", "t", "OK", "", ""), word) << number;
+  }
+}
+
+TEST_F(Services, ReturnAnswersTheFirstButtonAndEscapeTheWayOut) {
+  struct Case {
+    const char* buttons;
+    const char* on_return;
+    const char* on_escape;
+  };
+  const Case cases[] = {
+      {"OK", "ok", "ok"},          {"OK/CANCEL", "ok", "cancel"},
+      {"YES/NO", "yes", "no"},     {"YES/NO/CANCEL", "yes", "cancel"},
+      {"RETRY/CANCEL", "retry", "cancel"}, {"ABORT/RETRY/IGNORE", "abort", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buttons);
+    tt::AnswerMessageBoxes({});
+    EXPECT_EQ(tu::ShowMessageBox("c", "t", c.buttons, "?", ""), c.on_return);
+    tt::AnswerMessageBoxes({tt::kEscapeKey});
+    EXPECT_EQ(tu::ShowMessageBox("c", "t", c.buttons, "?", ""), c.on_escape);
+  }
+}
+
+TEST_F(Services, MessageBoxShowsGreekCaptionAndTextAsUnicode) {
+  EXPECT_EQ(tu::ShowMessageBox("Error", "\xC1\xE1", "OK", "!", "APPLICATION"), "ok");
+  const auto& shown = tt::MessageBoxesShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "Error");
+  EXPECT_EQ(shown[0].text, "\u0391\u03B1");
+  EXPECT_EQ(shown[0].style, 48 + 8192);
+}
+
+// ---- Clipboard --------------------------------------------------------------------------------
+
+TEST_F(Services, ClipboardTakesAtMost255CharactersAndRoundTripsGreek) {
+  const std::string long_text = std::string(250, 'a') + "\xC1\xE2\xE3\xE4\xE5" + std::string(45, 'z');
+  ASSERT_EQ(long_text.size(), 300u);
+  EXPECT_TRUE(tu::PutClipboardText(long_text));
+  EXPECT_EQ(tu::ClipboardText(), long_text.substr(0, 255));
+  EXPECT_EQ(tt::ClipboardUtf8(), std::string(250, 'a') + "\u0391\u03B2\u03B3\u03B4\u03B5");
+
+  EXPECT_TRUE(tu::PutClipboardText(std::string("ab\0cd", 5)));  // the clipboard text ends at a zero
+  EXPECT_EQ(tu::ClipboardText(), "ab");
+}
+
+TEST_F(Services, ClipboardThatCannotBeOpenedGivesFalseAndEmpty) {
+  EXPECT_EQ(tu::ClipboardText(), "");  // nothing placed yet
+  tt::FailClipboard(true);
+  EXPECT_FALSE(tu::PutClipboardText("x"));
+  EXPECT_EQ(tu::ClipboardText(), "");
+  EXPECT_TRUE(tt::MessageBoxesShown().empty());
+}
+
+// ---- File names and texts ------------------------------------------------------------------------
+
+TEST_F(Services, FileNamePartSplitsAtTheLastFolderAndDot) {
+  struct Case {
+    const char* path;
+    const char* directory;
+    const char* filename;
+    const char* extension;
+    const char* name_and_extension;
+  };
+  const Case cases[] = {
+      {"/a/b.txt", "/a/", "b", "txt", "b.txt"},
+      {"b.tar.gz", "", "b.tar", "gz", "b.tar.gz"},
+      {"/a/b", "/a/", "", "/a/b", "b"},          // no dot: the whole path is the extension
+      {"/a.d/b", "/a.d/", "", "/a.d/b", "b"},    // a dot in a folder name does not count
+      {"Resources/", "Resources/", "", "Resources/", ""},
+      {"", "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(tu::FileNamePart(c.path, "DIRECTORY"), c.directory);
+    EXPECT_EQ(tu::FileNamePart(c.path, "filename"), c.filename);
+    EXPECT_EQ(tu::FileNamePart(c.path, "Extention"), c.extension);
+    EXPECT_EQ(tu::FileNamePart(c.path, "FILENAME+EXTENTION"), c.name_and_extension);
+    EXPECT_EQ(tu::FileNamePart(c.path, "EXTENSION"), "");  // only the words the callers use
+  }
+}
+
+TEST_F(Services, RemoveCharacterDropsEveryOccurrence) {
+  EXPECT_EQ(tu::RemoveCharacter("a-b--c-", '-'), "abc");
+  EXPECT_EQ(tu::RemoveCharacter("\xC1x\xC1", '\xC1'), "x");
+}
+
+TEST_F(Services, SortTextsSortsBytesUnsignedAndWritesItsBounds) {
+  std::vector<std::string> list = {"\xE1", "b", "B", "a", "", "ab", "b", "\xC1"};
+  ::testing::internal::CaptureStdout();
+  tu::SortTexts(list);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "LEFT=1 RIGHT=8\n");
+  const std::vector<std::string> sorted = {"", "B", "a", "ab", "b", "b", "\xC1", "\xE1"};
+  EXPECT_EQ(list, sorted);
+
+  std::vector<std::string> empty;
+  ::testing::internal::CaptureStdout();
+  tu::SortTexts(empty);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "LEFT=1 RIGHT=0\n");
+}
+
+// ---- Programs ------------------------------------------------------------------------------------
+
+TEST_F(Services, SplitCommandLineHonoursDoubleQuotes) {
+  using Words = std::vector<std::string>;
+  const std::pair<const char*, Words> cases[] = {
+      {"", {}},
+      {"  \t ", {}},
+      {"a b\t c", {"a", "b", "c"}},
+      {"\"/opt/My Browser/run\" -s", {"/opt/My Browser/run", "-s"}},
+      {"say \"hello world\"!", {"say", "hello world!"}},
+      {"a \"\" b", {"a", "", "b"}},
+      {"\"unterminated arg", {"unterminated arg"}},
+      {"a\\\"b", {"a\"b"}},               // a backslash makes the quote plain
+      {"a\\\\\"b c\"", {"a\\b c"}},       // a pair of backslashes gives one, the quote groups
+      {"C:\\dir\\x.exe", {"C:\\dir\\x.exe"}},  // other backslashes stay
+      {"\xC1\xE1 \"\xE2 \xE3\"", {"\xC1\xE1", "\xE2 \xE3"}},
+  };
+  for (const auto& [line, words] : cases) {
+    EXPECT_EQ(tu::SplitCommandLine(line), words) << line;
+  }
+}
+
+TEST_F(Services, RunAndWaitTellsWhetherTheProgramStarted) {
+  EXPECT_TRUE(tu::RunAndWait("/bin/true", true));
+  EXPECT_TRUE(tu::RunAndWait("false", false));  // started, whatever it answered
+  EXPECT_FALSE(tu::RunAndWait("/no/such/program --x", true));
+  EXPECT_FALSE(tu::RunAndWait("velmora-no-such-program", true));
+  EXPECT_FALSE(tu::RunAndWait("", true));
+  EXPECT_TRUE(tt::MessageBoxesShown().empty());
+}
+
+TEST_F(Services, RunAndWaitPassesArgumentsWithoutAShell) {
+  TempFolder folder;
+  const fs::path target = folder.path() / "a b;echo x";
+  EXPECT_TRUE(tu::RunAndWait("/usr/bin/touch \"" + target.string() + "\"", true));
+  EXPECT_TRUE(fs::exists(target));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(Services, StartProcessRunsInTheProgramsFolder) {
+  TempFolder folder;
+  fs::create_directory(folder.path() / "bin");
+  fs::create_symlink("/usr/bin/touch", folder.path() / "bin" / "mytouch");
+
+  const int32_t pid = tu::StartProcess((folder.path() / "bin" / "mytouch").string(), "made.txt \"with space\"", 0, true);
+  EXPECT_GT(pid, 0);
+  EXPECT_TRUE(fs::exists(folder.path() / "bin" / "made.txt"));
+  EXPECT_TRUE(fs::exists(folder.path() / "bin" / "with space"));
+
+  // A relative program still names the same file after the move to its folder.
+  const fs::path here = fs::current_path();
+  fs::current_path(folder.path());
+  EXPECT_GT(tu::StartProcess("bin/mytouch", "relative.txt", 5, true), 0);
+  fs::current_path(here);
+  EXPECT_TRUE(fs::exists(folder.path() / "bin" / "relative.txt"));
+  EXPECT_TRUE(tt::MessageBoxesShown().empty());
+}
+
+TEST_F(Services, StartProcessFailureShowsTheWarningBox) {
+  EXPECT_EQ(tu::StartProcess("/no/such/program", "x", 5, true), 0);
+  EXPECT_EQ(tu::StartProcess("", "", 5, false), 0);
+  const auto& shown = tt::MessageBoxesShown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].caption, "Error Creating Process");
+  EXPECT_EQ(shown[0].text, "Could not create process ");
+  EXPECT_EQ(shown[0].icon, "!");
+  EXPECT_EQ(shown[0].buttons, std::vector<std::string>{"OK"});
+}
+
+TEST_F(Services, RunProgramStartsWithoutWaiting) {
+  TempFolder folder;
+  const fs::path target = folder.path() / "started";
+  tu::RunProgram("/usr/bin/touch \"" + target.string() + "\"", "hidden");
+  tu::RunProgram("/no/such/program", "normal");  // reports nothing
+  // The child runs on its own; give it a generous while to leave its mark.
+  for (int i = 0; i < 1000 && !fs::exists(target); ++i) usleep(10000);
+  EXPECT_TRUE(fs::exists(target));
+  EXPECT_TRUE(tt::MessageBoxesShown().empty());
+}
+
+TEST_F(Services, OpenDocumentNeverHandsTheOpenerAnOption) {
+  EXPECT_EQ(tu::OpenDocumentCommand("notes.txt"), (std::vector<std::string>{"xdg-open", "notes.txt"}));
+  EXPECT_EQ(tu::OpenDocumentCommand("--help"), (std::vector<std::string>{"xdg-open", "./--help"}));
+}
+
+// ---- Administrative operations ------------------------------------------------------------------
+
+class AdminServices : public Services {
+ protected:
+  void SetUp() override {
+    Services::SetUp();
+    tu::SetSystemCommandRunner([this](const std::vector<std::string>& arguments) {
+      commands.push_back(arguments);
+      return true;
+    });
+  }
+  std::vector<std::vector<std::string>> commands;
+};
+
+TEST_F(AdminServices, PowerDownAsksTheServiceManagerWhenItIsThere) {
+  TempFolder folder;
+  const std::string manager = (folder.path() / "systemctl").string();
+  std::ofstream(manager) << "present";
+  tu::SetShutdownProgram(manager);
+  tu::ShutDownComputer();
+  tu::RestartComputer();
+  EXPECT_EQ(commands, (std::vector<std::vector<std::string>>{{manager, "poweroff"}, {manager, "reboot"}}));
+  EXPECT_EQ(tt::TotalSlept(), 0u);
+}
+
+TEST_F(AdminServices, PowerDownWithoutTheManagerForcesItAfterTenSeconds) {
+  tu::SetShutdownProgram("/no/such/systemctl");
+  tu::ShutDownComputer();
+  EXPECT_EQ(tt::TotalSlept(), 10000u);
+  tu::RestartComputer();
+  EXPECT_EQ(tt::TotalSlept(), 20000u);
+  EXPECT_EQ(commands, (std::vector<std::vector<std::string>>{{"poweroff", "-f"}, {"reboot", "-f"}}));
+}
+
+TEST_F(AdminServices, LogOffEndsThisUsersSession) {
+  tu::LogOffForced();
+  EXPECT_EQ(commands,
+            (std::vector<std::vector<std::string>>{{"loginctl", "terminate-user", std::to_string(getuid())}}));
+}
+
+TEST_F(AdminServices, EnableRightKnowsTheWindowSystemsNames) {
+  EXPECT_FALSE(tu::EnableRight("SeNoSuchPrivilege", true));
+  EXPECT_FALSE(tu::EnableRight("", false));
+  // Giving a right up always works, whoever runs the tests.
+  EXPECT_TRUE(tu::EnableRight("SeShutdownPrivilege", false));
+  EXPECT_TRUE(tu::EnableRight("seshutdownprivilege", false));
+  EXPECT_TRUE(commands.empty());
+}
+
+// ---- Clocks and the rest ------------------------------------------------------------------------
+
+TEST_F(Services, CurrentDateAndTimeAreThisMomentsLocalTime) {
+  const time_t before = time(nullptr);
+  const tu::Date date = tu::CurrentDate();
+  const tu::TimeOfDay now = tu::CurrentTime();
+  tm expected{};
+  localtime_r(&before, &expected);
+  // Only a run across midnight could see two different days.
+  if (expected.tm_hour == 23 && expected.tm_min == 59) GTEST_SKIP() << "too close to midnight";
+  EXPECT_EQ(date.year, expected.tm_year + 1900);
+  EXPECT_EQ(date.month, expected.tm_mon + 1);
+  EXPECT_EQ(date.day, expected.tm_mday);
+  EXPECT_EQ(date.day_of_week, expected.tm_wday);
+  EXPECT_GE(date.year, 2024);
+  EXPECT_EQ(now.hour, expected.tm_hour);
+  EXPECT_GE(now.minute, 0);
+  EXPECT_LE(now.minute, 59);
+  EXPECT_LE(now.second, 59);
+  EXPECT_GE(now.millisecond, 0);
+  EXPECT_LE(now.millisecond, 999);
+}
+
+TEST_F(Services, PauseAndBeepTakeTheirTimeOnTheClock) {
+  tu::Pause(2700);
+  EXPECT_EQ(tu::TickCount(), 2700u);
+  ::testing::internal::CaptureStdout();
+  tu::PlayBeep(440, 300);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\a");
+  EXPECT_EQ(tt::TotalSlept(), 3000u);
+}
+
+TEST_F(Services, AboutAndOpenFileDialogShowTheirBoxes) {
+  EXPECT_EQ(tu::UnitVersion(), "0.923");
+  tu::ShowAbout();
+  tu::OpenFileDialog();
+  const auto& shown = tt::MessageBoxesShown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].caption, "Tavix`s Unit");
+  EXPECT_EQ(shown[0].text.rfind("Using tavixunit version 0.923 made by the Velmora team", 0), 0u);
+  EXPECT_EQ(shown[0].style, 4096);
+  EXPECT_EQ(shown[1].caption, "Tavixunit ");
+  EXPECT_EQ(shown[1].text, "Function not implemented fully yet !");
+}
+
+TEST_F(Services, ElevationManifestIsNeverWrittenHere) {
+  TempFolder folder;
+  const std::string program = (folder.path() / "velmora").string();
+  tu::WriteElevationManifest(program);
+  EXPECT_FALSE(fs::exists(program + ".manifest"));
+  EXPECT_TRUE(tt::MessageBoxesShown().empty());
+}
+
+}  // namespace
