@@ -8,7 +8,8 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libturbojpeg0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick
+  # xfonts-base: the core X fonts SDL's message boxes are drawn with; a bare Xvfb has none.
+  xvfb xdotool x11-utils imagemagick xfonts-base
 )
 
 missing=()

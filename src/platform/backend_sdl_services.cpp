@@ -1,0 +1,86 @@
+// The SDL backend's message boxes and clipboard.
+//
+// Message boxes show our own buttons in the window system's order; Return answers the first
+// button and Escape the box's way out (Cancel, or No on a Yes/No box, or the only OK button).
+// The clipboard needs SDL's video subsystem, which is started here when no window has
+// started it yet; without a display the clipboard simply holds nothing.
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/internal.h"
+
+namespace tavixunit::backend {
+namespace {
+
+constexpr int32_t kIconMask = 0xF0;
+constexpr int32_t kIconStop = 16;
+constexpr int32_t kIconQuestion = 32;
+constexpr int32_t kIconExclamation = 48;
+constexpr int32_t kIconInformation = 64;
+
+// SDL has no question icon; a question is information to the reader.
+Uint32 IconFlags(int32_t style) {
+  switch (style & kIconMask) {
+    case kIconStop: return SDL_MESSAGEBOX_ERROR;
+    case kIconExclamation: return SDL_MESSAGEBOX_WARNING;
+    case kIconQuestion:
+    case kIconInformation: return SDL_MESSAGEBOX_INFORMATION;
+    default: return 0;
+  }
+}
+
+bool VideoReady() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}  // namespace
+
+// The modality bits have no counterpart here: every box blocks this program until answered,
+// and the main window's events wait in SDL's queue meanwhile.
+int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style) {
+  Present(true);
+  const internal::MessageBoxLayout& layout = internal::MessageBoxButtons(style);
+  std::array<SDL_MessageBoxButtonData, 3> buttons{};
+  for (int32_t k = 0; k < layout.count; ++k) {
+    const internal::MessageBoxButton& button = layout.buttons[static_cast<size_t>(k)];
+    SDL_MessageBoxButtonData& data = buttons[static_cast<size_t>(k)];
+    data.buttonid = button.answer;
+    data.text = button.label;
+    if (k == 0) data.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    if (button.answer == layout.escape_answer) data.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+  }
+  SDL_MessageBoxData box{};
+  box.flags = IconFlags(style) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  box.window = nullptr;  // no owner window
+  box.title = caption_utf8.c_str();
+  box.message = text_utf8.c_str();
+  box.numbuttons = layout.count;
+  box.buttons = buttons.data();
+  int pressed = -1;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+    // No box could be shown (no display): the words must not be lost.
+    std::fprintf(stderr, "%s: %s\n", caption_utf8.c_str(), text_utf8.c_str());
+    return 0;
+  }
+  // Closed without a button (the box's own close control): the same as Escape.
+  return pressed < 0 ? layout.escape_answer : pressed;
+}
+
+bool SetClipboardText(const std::string& utf8) { return VideoReady() && SDL_SetClipboardText(utf8.c_str()) == 0; }
+
+bool ClipboardHasText() { return VideoReady() && SDL_HasClipboardText() == SDL_TRUE; }
+
+std::string ClipboardText() {
+  if (!VideoReady()) return "";
+  char* text = SDL_GetClipboardText();
+  std::string out = text != nullptr ? text : "";
+  SDL_free(text);
+  return out;
+}
+
+}  // namespace tavixunit::backend
