@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/internal.h"
 #include "platform/raster.h"
 #include "platform/services.h"
@@ -85,6 +86,7 @@ void CopyBlock(int32_t x, int32_t y, int32_t w, int32_t h) {
 
 void ResetDrawingState() {
   state = State{};
+  font::Reset();
   internal::SetClipLimit({}, true);
 }
 
@@ -131,6 +133,9 @@ void SetClipRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   // A rectangle given corner-first in either order is the same region.
   internal::SetClipLimit({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}, false);
 }
+
+uint32_t font::ContextBackground() { return state.context_background; }
+uint32_t font::RememberedBackground() { return state.background_colour; }
 
 // ---- Text cursor -------------------------------------------------------------------------------
 
