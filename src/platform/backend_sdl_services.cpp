@@ -35,6 +35,8 @@ Uint32 IconFlags(int32_t style) {
 
 bool VideoReady() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+  // The same software surface the window will want, should the clipboard start video first.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
