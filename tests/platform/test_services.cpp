@@ -205,6 +205,13 @@ TEST_F(Services, RunAndWaitTellsWhetherTheProgramStarted) {
   EXPECT_TRUE(tt::MessageBoxesShown().empty());
 }
 
+TEST_F(Services, HiddenProgramsWriteNothingToOurOutput) {
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(tu::RunAndWait("echo shown", false));
+  EXPECT_TRUE(tu::RunAndWait("echo hidden", true));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "shown\n");
+}
+
 TEST_F(Services, RunAndWaitPassesArgumentsWithoutAShell) {
   TempFolder folder;
   const fs::path target = folder.path() / "a b;echo x";
