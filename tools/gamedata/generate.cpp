@@ -1,0 +1,42 @@
+#include "gamedata/generate.h"
+
+#include "gamedata/font.h"
+
+namespace gamedata {
+
+namespace {
+constexpr int32_t kTileQuality = 95;     // tiles are looked at closely: keep the motifs crisp
+constexpr int32_t kPictureQuality = 90;
+}  // namespace
+
+std::vector<GameFile> MakeGameFolder() {
+  OpenFonts();
+  std::vector<GameFile> files;
+  files.push_back({"ancient", EncodeJpeg(MakeTileSheet(), kTileQuality)});
+  files.push_back({"velmora", EncodeJpeg(MakeSplash(), kPictureQuality)});
+  files.push_back({"velmorawin", EncodeJpeg(MakeWinPicture(), kPictureQuality)});
+  files.push_back({"instructions.jpg", EncodeJpeg(MakeInstructions(), kPictureQuality)});
+  for (const Sound& sound : MakeSounds()) files.push_back({"Sounds/" + sound.file, EncodeWav(sound.samples, kSampleRate)});
+  for (int32_t skin = 1; skin <= kSkinCount; ++skin) {
+    const std::string folder = "Resources/" + SkinFolderName(skin) + "/";
+    const std::string colours = MakeColoursFile(skin), metrics = MakeMetricsFile(skin);
+    files.push_back({folder + "colours.dat", Bytes(colours.begin(), colours.end())});
+    files.push_back({folder + "metrics.dat", Bytes(metrics.begin(), metrics.end())});
+    for (const SkinPiece& piece : MakeSkinPieces(skin)) {
+      const std::string text = EncodeQim(piece.image, piece.name);
+      files.push_back({folder + (piece.in_window_folder ? "Window/" : "") + piece.name + ".qim",
+                       Bytes(text.begin(), text.end())});
+    }
+  }
+  for (const CursorPicture& cursor : MakeCursors())
+    files.push_back({"Resources/Pointers/" + cursor.file, EncodeCursor(cursor.image, cursor.hot_x, cursor.hot_y)});
+  const std::string logo = EncodeQim(MakeLogo(), "qmell");
+  files.push_back({"Resources/qmell.qim", Bytes(logo.begin(), logo.end())});
+  return files;
+}
+
+void WriteGameFolder(const std::string& folder) {
+  for (const GameFile& file : MakeGameFolder()) WriteFile(folder + "/" + file.path, file.bytes);
+}
+
+}  // namespace gamedata

@@ -1,0 +1,32 @@
+// The game folder as a list of files, and the contact sheet that shows all of it at a glance.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gamedata/art.h"
+#include "gamedata/formats.h"
+
+namespace gamedata {
+
+struct GameFile {
+  std::string path;  // relative to the game folder, "/" between folders
+  Bytes bytes;
+};
+
+// ---- The game folder ---------------------------------------------------------------------------
+std::vector<GameFile> MakeGameFolder();            // every file, in a fixed order
+void WriteGameFolder(const std::string& folder);   // writes them under the folder
+
+// ---- Review ------------------------------------------------------------------------------------
+// A window frame put together from a skin's pieces by the game's frame rules (corners, edge tiles,
+// title pieces, window buttons), on a canvas of w + 3 by h + 3 filled with `undrawn`.
+Image ComposeWindowFrame(const std::vector<SkinPiece>& pieces, int32_t w, int32_t h, Colour background,
+                         Colour undrawn);
+// A caption button of the given width by the game's rules: caps at both ends, the middle's first
+// column stretched between them; on a canvas of width + 3 by 26 filled with `backdrop`.
+Image ComposeCaptionButton(const std::vector<SkinPiece>& pieces, int32_t width, bool pressed, Colour backdrop);
+Image MakePreview();  // tiles, both skins (enlarged and assembled), cursors, the full pictures
+
+}  // namespace gamedata

@@ -1,0 +1,33 @@
+// make_game_data <game folder>          writes every picture, sound, skin and cursor of the game
+// make_game_data --preview <file.jpg>   writes one contact sheet of all of them for review
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "gamedata/font.h"
+#include "gamedata/generate.h"
+
+int main(int argc, char** argv) {
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (argc != 2 && !(argc == 3 && first == "--preview")) {
+    std::fprintf(stderr, "usage: make_game_data <game folder> | --preview <file.jpg>\n");
+    return 2;
+  }
+  try {
+    const auto start = std::chrono::steady_clock::now();
+    if (argc == 3) {
+      gamedata::WriteFile(argv[2], gamedata::EncodeJpeg(gamedata::MakePreview(), 90));
+    } else {
+      gamedata::WriteGameFolder(first);
+    }
+    gamedata::CloseFonts();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    std::printf("make_game_data: done in %lld ms\n", static_cast<long long>(ms));
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_game_data: %s\n", e.what());
+    return 1;
+  }
+}
