@@ -65,8 +65,8 @@ void ShowAbout() {
 void OpenFileDialog() {
   ShowMessageBox("Tavixunit ", "Function not implemented fully yet !", "OK", "", "");
   if (!MainWindowExists()) return;
-  //TMP WriteCentredLine("");
-  //TMP WriteCentredLine("????????");
+  WriteCentredLine("");
+  WriteCentredLine("????????");
 }
 
 // Only Windows 6 and newer read a manifest beside the program; on this system there is nothing

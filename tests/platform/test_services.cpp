@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "platform/window.h"
@@ -358,6 +359,25 @@ TEST_F(Services, AboutAndOpenFileDialogShowTheirBoxes) {
   EXPECT_EQ(shown[0].style, 4096);
   EXPECT_EQ(shown[1].caption, "Tavixunit ");
   EXPECT_EQ(shown[1].text, "Function not implemented fully yet !");
+}
+
+TEST_F(Services, OpenFileDialogWritesTheEmptyNameAndItsErrorWord) {
+  tu::CreateMainWindow("t", 1000, 760, 0);
+  tu::SetTextCursor(0, 100);
+  tu::OpenFileDialog();
+  const int32_t line = tu::TextHeight("?") + 1;
+  EXPECT_EQ(tu::TextCursorY(), 100 + 2 * line);
+  // The empty name leaves its line untouched; the error word is drawn on the next one.
+  bool drawn_on_name_line = false;
+  bool drawn_on_word_line = false;
+  for (int32_t x = 0; x < 1000; ++x) {
+    for (int32_t y = 0; y < line; ++y) {
+      drawn_on_name_line = drawn_on_name_line || tt::SurfacePixel(x, 100 + y) != 0;
+      drawn_on_word_line = drawn_on_word_line || tt::SurfacePixel(x, 100 + line + y) != 0;
+    }
+  }
+  EXPECT_FALSE(drawn_on_name_line);
+  EXPECT_TRUE(drawn_on_word_line);
 }
 
 TEST_F(Services, ElevationManifestIsNeverWrittenHere) {
