@@ -1,0 +1,473 @@
+// The real backend: one SDL2 window on X11 drawn through its window surface, with X11 itself
+// for what SDL cannot do here (the global pointer, the window shape, the keyboard layout).
+// Message boxes and the clipboard live in backend_sdl_services.cpp, sound in backend_sdl_sound.cpp.
+
+#include "platform/backend.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+
+namespace tavixunit::backend {
+namespace {
+
+constexpr uint32_t kPresentIntervalMs = 8;  // at most one throttled present per frame
+constexpr int32_t kWheelNotch = 120;
+constexpr size_t kSystemCursorCount = 9;
+
+struct State {
+  SDL_Window* window = nullptr;
+  SDL_Surface* shadow = nullptr;  // only when the window surface is not XRGB8888
+  Display* display = nullptr;     // SDL's connection; not ours to close
+  ::Window xwindow = 0;
+  bool changed = false;
+  uint32_t last_present = 0;
+  bool caps_held = false;
+  std::array<SDL_Cursor*, kSystemCursorCount> system_cursors{};
+  SDL_Cursor* image_cursor = nullptr;
+};
+
+State state;
+
+uint32_t Now() {
+  static const auto start = std::chrono::steady_clock::now();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+bool EnsureVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+  // A software window surface: presents are cheap and SDL never re-creates the X window
+  // (which would lose its shape).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL drops a click that comes within 10 ms of the window getting focus; Win32 delivers it.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+SDL_Surface* WindowSurface() { return state.window == nullptr ? nullptr : SDL_GetWindowSurface(state.window); }
+
+// ---- Key codes ------------------------------------------------------------------------------
+// Keys are told apart by where they are (the scancode), not by what the layout prints on
+// them: with a Greek layout the A key still has to be VK 'A'.
+int32_t VirtualKey(SDL_Scancode code, uint16_t mods) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return 'A' + (code - SDL_SCANCODE_A);
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return '1' + (code - SDL_SCANCODE_1);
+  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return 112 + (code - SDL_SCANCODE_F1);
+  if (code >= SDL_SCANCODE_F13 && code <= SDL_SCANCODE_F24) return 124 + (code - SDL_SCANCODE_F13);
+  const bool num_lock = (mods & KMOD_NUM) != 0;
+  if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) {
+    // Without Num Lock the keypad digits are the cursor keys printed under them.
+    static constexpr std::array<int32_t, 9> kNavigation = {35, 40, 34, 37, 12, 39, 36, 38, 33};
+    return num_lock ? 97 + (code - SDL_SCANCODE_KP_1) : kNavigation[static_cast<size_t>(code - SDL_SCANCODE_KP_1)];
+  }
+  switch (code) {
+    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_KP_0: return num_lock ? 96 : 45;
+    case SDL_SCANCODE_KP_PERIOD: return num_lock ? 110 : 46;
+    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return 13;
+    case SDL_SCANCODE_ESCAPE: return 27;
+    case SDL_SCANCODE_BACKSPACE: return 8;
+    case SDL_SCANCODE_TAB: return 9;
+    case SDL_SCANCODE_SPACE: return 32;
+    case SDL_SCANCODE_MINUS: return 189;
+    case SDL_SCANCODE_EQUALS: return 187;
+    case SDL_SCANCODE_LEFTBRACKET: return 219;
+    case SDL_SCANCODE_RIGHTBRACKET: return 221;
+    case SDL_SCANCODE_BACKSLASH: case SDL_SCANCODE_NONUSHASH: return 220;
+    case SDL_SCANCODE_SEMICOLON: return 186;
+    case SDL_SCANCODE_APOSTROPHE: return 222;
+    case SDL_SCANCODE_GRAVE: return 192;
+    case SDL_SCANCODE_COMMA: return 188;
+    case SDL_SCANCODE_PERIOD: return 190;
+    case SDL_SCANCODE_SLASH: return 191;
+    case SDL_SCANCODE_NONUSBACKSLASH: return 226;
+    case SDL_SCANCODE_CAPSLOCK: return 20;
+    case SDL_SCANCODE_PRINTSCREEN: return 44;
+    case SDL_SCANCODE_SCROLLLOCK: return 145;
+    case SDL_SCANCODE_PAUSE: return 19;
+    case SDL_SCANCODE_INSERT: return 45;
+    case SDL_SCANCODE_HOME: return 36;
+    case SDL_SCANCODE_PAGEUP: return 33;
+    case SDL_SCANCODE_DELETE: return 46;
+    case SDL_SCANCODE_END: return 35;
+    case SDL_SCANCODE_PAGEDOWN: return 34;
+    case SDL_SCANCODE_RIGHT: return 39;
+    case SDL_SCANCODE_LEFT: return 37;
+    case SDL_SCANCODE_DOWN: return 40;
+    case SDL_SCANCODE_UP: return 38;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return 144;
+    case SDL_SCANCODE_KP_DIVIDE: return 111;
+    case SDL_SCANCODE_KP_MULTIPLY: return 106;
+    case SDL_SCANCODE_KP_MINUS: return 109;
+    case SDL_SCANCODE_KP_PLUS: return 107;
+    case SDL_SCANCODE_APPLICATION: return 93;
+    case SDL_SCANCODE_LSHIFT: case SDL_SCANCODE_RSHIFT: return 16;
+    case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL: return 17;
+    case SDL_SCANCODE_LALT: case SDL_SCANCODE_RALT: return 18;
+    case SDL_SCANCODE_LGUI: return 91;
+    case SDL_SCANCODE_RGUI: return 92;
+    default: return 0;
+  }
+}
+
+// ---- Events ------------------------------------------------------------------------------------
+// Turns an SDL event into one window message; false for SDL's own bookkeeping events, which
+// the window system below Win32 would never have queued for the window.
+bool Translate(const SDL_Event& e, Event& out) {
+  out = Event{};
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      if (e.key.keysym.scancode == SDL_SCANCODE_CAPSLOCK) state.caps_held = down;
+      out.kind = down ? EventKind::kKeyDown : EventKind::kKeyUp;
+      out.vk = VirtualKey(e.key.keysym.scancode, e.key.keysym.mod);
+      return out.vk != 0;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button < SDL_BUTTON_LEFT || e.button.button > SDL_BUTTON_RIGHT) return false;
+      out.kind = e.type == SDL_MOUSEBUTTONDOWN ? EventKind::kButtonDown : EventKind::kButtonUp;
+      out.button = e.button.button;  // SDL numbers them 1 left, 2 middle, 3 right, as we do
+      out.x = e.button.x;
+      out.y = e.button.y;
+      return true;
+    case SDL_MOUSEMOTION:
+      out.kind = EventKind::kMotion;
+      out.x = e.motion.x;
+      out.y = e.motion.y;
+      return true;
+    case SDL_MOUSEWHEEL: {
+      int32_t notches = e.wheel.y;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      if (notches == 0) return false;
+      out.kind = EventKind::kWheel;
+      out.wheel = notches * kWheelNotch;
+      return true;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        // The surface still holds every pixel; show them again while the program rebuilds.
+        state.changed = true;
+        out.kind = EventKind::kExpose;
+        return true;
+      }
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        out.kind = EventKind::kClose;
+        return true;
+      }
+      return false;
+    case SDL_QUIT:
+      out.kind = EventKind::kClose;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Pointer movements come one per pixel from X; Win32 folds them into one message, and so do
+// we, so a moving mouse cannot crowd out the clicks behind it.
+void TakeLatestMotion(SDL_Event& e) {
+  SDL_Event next;
+  while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_MOUSEMOTION) {
+    if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) break;
+  }
+}
+
+bool TakeTranslated(Event& event, bool block) {
+  SDL_Event e;
+  for (;;) {
+    const int got = block ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
+    if (got == 0) {
+      if (!block) return false;
+      continue;  // a wait error: keep waiting, as a GetMessage loop would
+    }
+    if (e.type == SDL_MOUSEMOTION) TakeLatestMotion(e);
+    if (Translate(e, event)) return true;
+  }
+}
+
+}  // namespace
+
+bool PollEvent(Event& event) {
+  Present(false);
+  if (state.window == nullptr) return false;
+  return TakeTranslated(event, false);
+}
+
+void WaitEvent(Event& event) {
+  Present(true);
+  if (state.window == nullptr && !EnsureVideo()) ExitProgram(1);
+  TakeTranslated(event, true);
+}
+
+bool HasEvent() {
+  if (state.window == nullptr) return false;
+  SDL_PumpEvents();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    Event ignored;
+    if (Translate(e, ignored)) return true;
+    SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  return false;
+}
+
+// ---- Window ---------------------------------------------------------------------------------
+
+bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, int32_t style_kind) {
+  if (state.window != nullptr || !EnsureVideo()) return false;
+  // Only the kinds that have a frame on Win32 get one; the game's kind 0 is a bare popup.
+  uint32_t flags = SDL_WINDOW_SHOWN;
+  if (style_kind == 3) flags |= SDL_WINDOW_RESIZABLE;
+  if (style_kind != 1 && style_kind != 3 && style_kind != 6) flags |= SDL_WINDOW_BORDERLESS;
+  if (style_kind == 5) flags |= SDL_WINDOW_SKIP_TASKBAR;
+  state.window = SDL_CreateWindow(title_utf8.c_str(), 0, 0, width, height, flags);
+  if (state.window == nullptr) return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(state.window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    state.display = info.info.x11.display;
+    state.xwindow = info.info.x11.window;
+  }
+  SDL_Surface* surface = WindowSurface();
+  if (surface == nullptr) {
+    CloseWindow();
+    return false;
+  }
+  if (surface->format->format != SDL_PIXELFORMAT_RGB888) {
+    state.shadow = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
+    if (state.shadow == nullptr) {
+      CloseWindow();
+      return false;
+    }
+  }
+  SDL_RaiseWindow(state.window);
+  SDL_FillRect(state.shadow != nullptr ? state.shadow : surface, nullptr, 0);
+  state.changed = true;
+  Present(true);
+  return true;
+}
+
+void CloseWindow() {
+  for (SDL_Cursor*& cursor : state.system_cursors) {
+    if (cursor != nullptr) SDL_FreeCursor(cursor);
+    cursor = nullptr;
+  }
+  if (state.image_cursor != nullptr) SDL_FreeCursor(state.image_cursor);
+  if (state.shadow != nullptr) SDL_FreeSurface(state.shadow);
+  if (state.window != nullptr) SDL_DestroyWindow(state.window);
+  state = State{};
+}
+
+bool WindowOpen() { return state.window != nullptr; }
+
+void ScreenSize(int32_t& width, int32_t& height) {
+  width = 0;
+  height = 0;
+  SDL_DisplayMode mode;
+  if (EnsureVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    width = mode.w;
+    height = mode.h;
+  }
+}
+
+void MoveWindow(int32_t x, int32_t y) {
+  if (state.window != nullptr) SDL_SetWindowPosition(state.window, x, y);
+}
+
+void MinimizeWindow() {
+  if (state.window != nullptr) SDL_MinimizeWindow(state.window);
+}
+
+void SetStayOnTop(bool on) {
+  if (state.window != nullptr) SDL_SetWindowAlwaysOnTop(state.window, on ? SDL_TRUE : SDL_FALSE);
+}
+
+void SetWindowShape(const std::vector<Rect>& rects, bool none) {
+  if (state.display == nullptr) return;
+  int event_base = 0;
+  int error_base = 0;
+  if (!XShapeQueryExtension(state.display, &event_base, &error_base)) return;
+  if (none) {
+    XShapeCombineMask(state.display, state.xwindow, ShapeBounding, 0, 0, 0, ShapeSet);
+  } else {
+    // X rectangles are 16-bit; a window is far smaller, so clamping loses nothing real.
+    const auto clamp16 = [](int32_t v) {
+      return static_cast<int16_t>(std::clamp<int32_t>(v, std::numeric_limits<int16_t>::min(),
+                                                      std::numeric_limits<int16_t>::max()));
+    };
+    std::vector<XRectangle> xrects;
+    xrects.reserve(rects.size());
+    for (const Rect& r : rects) {
+      if (r.right <= r.left || r.bottom <= r.top) continue;
+      const int16_t left = clamp16(r.left);
+      const int16_t top = clamp16(r.top);
+      const int32_t w = std::min<int32_t>(clamp16(r.right) - left, std::numeric_limits<uint16_t>::max());
+      const int32_t h = std::min<int32_t>(clamp16(r.bottom) - top, std::numeric_limits<uint16_t>::max());
+      if (w <= 0 || h <= 0) continue;
+      xrects.push_back({left, top, static_cast<uint16_t>(w), static_cast<uint16_t>(h)});
+    }
+    XShapeCombineRectangles(state.display, state.xwindow, ShapeBounding, 0, 0, xrects.data(),
+                            static_cast<int>(xrects.size()), ShapeSet, Unsorted);
+  }
+  XFlush(state.display);
+}
+
+// ---- Drawing surface ----------------------------------------------------------------------------
+
+Pixels Surface() {
+  SDL_Surface* surface = state.shadow != nullptr ? state.shadow : WindowSurface();
+  if (surface == nullptr) return {};
+  return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+void SurfaceChanged() { state.changed = true; }
+
+void Present(bool immediately) {
+  if (!state.changed || state.window == nullptr) return;
+  const uint32_t now = Now();
+  if (!immediately && now - state.last_present < kPresentIntervalMs) return;
+  SDL_Surface* surface = WindowSurface();
+  if (surface == nullptr) return;
+  if (state.shadow != nullptr) SDL_BlitSurface(state.shadow, nullptr, surface, nullptr);
+  SDL_UpdateWindowSurface(state.window);
+  state.changed = false;
+  state.last_present = now;
+}
+
+// ---- Pointer and keyboard -------------------------------------------------------------------------
+
+void PointerPosition(int32_t& screen_x, int32_t& screen_y) {
+  if (state.display == nullptr) {
+    int x = 0;
+    int y = 0;
+    if (EnsureVideo()) SDL_GetGlobalMouseState(&x, &y);
+    screen_x = x;
+    screen_y = y;
+    return;
+  }
+  // SDL's own idea of the pointer goes stale after a window move; the root window knows.
+  ::Window root = 0;
+  ::Window child = 0;
+  int root_x = 0;
+  int root_y = 0;
+  int win_x = 0;
+  int win_y = 0;
+  unsigned int mask = 0;
+  XQueryPointer(state.display, DefaultRootWindow(state.display), &root, &child, &root_x, &root_y, &win_x,
+                &win_y, &mask);
+  screen_x = root_x;
+  screen_y = root_y;
+}
+
+void WarpPointer(int32_t screen_x, int32_t screen_y) {
+  if (state.display == nullptr) {
+    if (EnsureVideo()) SDL_WarpMouseGlobal(screen_x, screen_y);
+    return;
+  }
+  XWarpPointer(state.display, 0, DefaultRootWindow(state.display), 0, 0, 0, 0, screen_x, screen_y);
+  XFlush(state.display);
+}
+
+bool CapsLockOn() { return (SDL_GetModState() & KMOD_CAPS) != 0; }
+bool CapsLockHeld() { return state.caps_held; }
+
+std::string KeyboardLayoutId() {
+  Display* display = state.display != nullptr ? state.display : XOpenDisplay(nullptr);
+  if (display == nullptr) return "00000409";
+  bool greek = false;
+  XkbStateRec xkb_state;
+  XkbDescPtr keyboard = XkbAllocKeyboard();
+  if (keyboard != nullptr && XkbGetState(display, XkbUseCoreKbd, &xkb_state) == Success &&
+      XkbGetNames(display, XkbGroupNamesMask, keyboard) == Success && keyboard->names != nullptr) {
+    const Atom group = keyboard->names->groups[xkb_state.group & 3];
+    if (group != 0) {
+      char* name = XGetAtomName(display, group);
+      if (name != nullptr) {
+        const std::string text = name;
+        greek = text.find("Greek") != std::string::npos || text.find("greek") != std::string::npos;
+        XFree(name);
+      }
+    }
+  }
+  if (keyboard != nullptr) XkbFreeKeyboard(keyboard, 0, True);
+  if (display != state.display) XCloseDisplay(display);
+  return greek ? "00000408" : "00000409";
+}
+
+// ---- Cursors --------------------------------------------------------------------------------------
+
+void SetSystemCursor(SystemCursor cursor) {
+  if (state.window == nullptr) return;
+  // The two obsolete Win32 identifiers show as today's arrow and four-way arrow.
+  static constexpr std::array<SDL_SystemCursor, kSystemCursorCount> kShapes = {
+      SDL_SYSTEM_CURSOR_ARROW,    SDL_SYSTEM_CURSOR_WAITARROW, SDL_SYSTEM_CURSOR_WAIT,
+      SDL_SYSTEM_CURSOR_ARROW,    SDL_SYSTEM_CURSOR_SIZEALL,   SDL_SYSTEM_CURSOR_SIZENESW,
+      SDL_SYSTEM_CURSOR_SIZENS,   SDL_SYSTEM_CURSOR_SIZENWSE,  SDL_SYSTEM_CURSOR_SIZEWE};
+  static_assert(static_cast<size_t>(SystemCursor::kSizeWe) + 1 == kShapes.size());
+  const size_t index = static_cast<size_t>(cursor);
+  SDL_Cursor*& made = state.system_cursors[index];
+  if (made == nullptr) made = SDL_CreateSystemCursor(kShapes[index]);
+  if (made == nullptr) return;
+  SDL_SetCursor(made);
+  SDL_ShowCursor(SDL_ENABLE);
+  if (state.image_cursor != nullptr) {
+    SDL_FreeCursor(state.image_cursor);
+    state.image_cursor = nullptr;
+  }
+}
+
+void SetImageCursor(const CursorImage& image) {
+  if (state.window == nullptr || image.width <= 0 || image.height <= 0 ||
+      image.argb.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+    HideCursor();
+    return;
+  }
+  std::vector<uint32_t> pixels = image.argb;  // SDL wants a writable buffer
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
+                                                            image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Cursor* made = surface == nullptr ? nullptr : SDL_CreateColorCursor(surface, image.hot_x, image.hot_y);
+  if (surface != nullptr) SDL_FreeSurface(surface);
+  if (made == nullptr) {
+    HideCursor();
+    return;
+  }
+  SDL_SetCursor(made);
+  SDL_ShowCursor(SDL_ENABLE);
+  if (state.image_cursor != nullptr) SDL_FreeCursor(state.image_cursor);
+  state.image_cursor = made;
+}
+
+void HideCursor() {
+  if (state.window != nullptr) SDL_ShowCursor(SDL_DISABLE);
+}
+
+// ---- Time and ending -------------------------------------------------------------------------------
+
+uint32_t TickCount() { return Now(); }
+
+void Sleep(int32_t ms) {
+  Present(true);
+  if (ms > 0) SDL_Delay(static_cast<uint32_t>(ms));
+}
+
+void ExitProgram(int code) {
+  CloseWindow();
+  SDL_Quit();
+  std::exit(code);
+}
+
+}  // namespace tavixunit::backend

@@ -1,0 +1,71 @@
+// Sound through SDL's audio queue: each new sound clears what is queued, so it cuts the one
+// playing. A machine without an audio device stays silent; nothing is ever reported.
+
+#include "platform/backend.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+namespace tavixunit::backend {
+namespace {
+
+struct State {
+  bool tried = false;
+  SDL_AudioDeviceID device = 0;
+  SDL_AudioSpec spec{};
+};
+
+State state;
+
+bool OpenDevice() {
+  if (state.tried) return state.device != 0;
+  state.tried = true;
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 2048;
+  state.device = SDL_OpenAudioDevice(nullptr, 0, &want, &state.spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (state.device == 0) return false;
+  SDL_PauseAudioDevice(state.device, 0);
+  return true;
+}
+
+}  // namespace
+
+void PlaySoundFile(const std::string& path) {
+  if (!OpenDevice()) return;
+  SDL_AudioSpec file_spec;
+  uint8_t* data = nullptr;
+  uint32_t length = 0;
+  if (SDL_LoadWAV(path.c_str(), &file_spec, &data, &length) == nullptr) return;
+  SDL_AudioCVT cvt;
+  const int built = SDL_BuildAudioCVT(&cvt, file_spec.format, file_spec.channels, file_spec.freq,
+                                      state.spec.format, state.spec.channels, state.spec.freq);
+  if (built < 0) {
+    SDL_FreeWAV(data);
+    return;
+  }
+  std::vector<uint8_t> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+  std::copy(data, data + length, buffer.begin());
+  SDL_FreeWAV(data);
+  uint32_t out_length = length;
+  if (built == 1) {
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) return;
+    out_length = static_cast<uint32_t>(cvt.len_cvt);
+  }
+  SDL_ClearQueuedAudio(state.device);
+  SDL_QueueAudio(state.device, buffer.data(), out_length);
+}
+
+void StopSound() {
+  if (state.device != 0) SDL_ClearQueuedAudio(state.device);
+}
+
+}  // namespace tavixunit::backend

@@ -1,0 +1,155 @@
+// The real window under Xvfb: its place and size, and clicks and keys from xdotool reaching
+// the input cells with Win32 virtual-key codes.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/backend.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "xvfb.h"
+
+namespace tu = tavixunit;
+namespace xv = velmora::xvfb;
+
+namespace {
+
+constexpr const char* kTitle = "Velmora window test";
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!xv::Start() || !xv::HaveTool("xdotool") || !xv::HaveTool("xwininfo")) GTEST_SKIP() << "no Xvfb/xdotool";
+    tu::ResetWindowModule();
+    tu::CreateMainWindow(kTitle, 1000, 760, 0);
+    id_ = xv::WindowId(kTitle);
+    ASSERT_NE(id_, 0u);
+    tu::Pause(50);
+  }
+  void TearDown() override {
+    tu::backend::CloseWindow();
+    tu::ResetWindowModule();
+  }
+
+  std::string Info() { return xv::Run("xwininfo -id " + std::to_string(id_)); }
+
+  // Sends keys and reads until a key press came through; its virtual-key code.
+  int32_t Press(const std::string& xdotool_keys) {
+    xv::Run("xdotool key " + xdotool_keys);
+    int32_t code = 0;
+    xv::WaitUntil([&] {
+      tu::ReadKey();
+      code = tu::LastKeyCode();
+      return code != 0;
+    });
+    return code;
+  }
+
+  uint64_t id_ = 0;
+};
+
+TEST_F(RealWindow, IsBorderlessAtTheOriginWithTheRequestedSize) {
+  const std::string info = Info();
+  EXPECT_NE(info.find("Absolute upper-left X:  0\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Absolute upper-left Y:  0\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Width: 1000\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Height: 760\n"), std::string::npos) << info;
+  EXPECT_EQ(tu::WindowWidth(), 1000);
+  EXPECT_EQ(tu::WindowHeight(), 760);
+}
+
+TEST_F(RealWindow, ClicksReachTheButtonCells) {
+  xv::Run("xdotool mousemove 200 150");
+  EXPECT_TRUE(xv::WaitUntil([] { return tu::MouseX() == 200 && tu::MouseY() == 150; }));
+  for (int32_t button : {1, 3, 2}) {
+    xv::Run("xdotool click " + std::to_string(button == 2 ? 2 : button));
+    std::vector<int32_t> seen;
+    xv::WaitUntil([&] {
+      const int32_t e = tu::ReadButtonEvent(button);
+      if (e != 0) seen.push_back(e);
+      return seen.size() >= 2;
+    });
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 2})) << "button " << button;
+  }
+}
+
+TEST_F(RealWindow, KeysArriveAsVirtualKeyCodes) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"Return", 13},      {"a", 'A'},         {"z", 'Z'},           {"0", '0'},
+      {"F5", 116},         {"F12", 123},       {"Escape", 27},       {"space", 32},
+      {"BackSpace", 8},    {"Tab", 9},         {"Left", 37},         {"Next", 34},
+      {"Delete", 46},      {"minus", 189},     {"equal", 187},       {"semicolon", 186},
+      {"apostrophe", 222}, {"grave", 192},     {"comma", 188},       {"period", 190},
+      {"slash", 191},      {"backslash", 220}, {"bracketleft", 219}, {"bracketright", 221},
+      {"KP_Multiply", 106}, {"KP_Add", 107},   {"KP_Subtract", 109}, {"KP_Divide", 111},
+  };
+  for (const auto& [keys, vk] : cases) EXPECT_EQ(Press(keys), vk) << keys;
+}
+
+TEST_F(RealWindow, ShiftIsDownWhileHeld) {
+  xv::Run("xdotool keydown shift");
+  EXPECT_TRUE(xv::WaitUntil([] { return tu::KeyDown(16); }));
+  xv::Run("xdotool keyup shift");
+  EXPECT_TRUE(xv::WaitUntil([] { return !tu::KeyDown(16); }));
+}
+
+TEST_F(RealWindow, CapsLockGivesCapitalNames) {
+  EXPECT_EQ(Press("Return"), 13);
+  EXPECT_FALSE(tu::backend::CapsLockOn());
+  Press("Caps_Lock");
+  // While the key is still down the names stay small; the release lets the lock show.
+  EXPECT_TRUE(xv::WaitUntil([] {
+    tu::ReadKey();
+    return !tu::backend::CapsLockHeld();
+  }));
+  EXPECT_TRUE(tu::backend::CapsLockOn());
+  EXPECT_EQ(tu::KeyName(13), "ENTER");
+  EXPECT_EQ(tu::KeyName('Q'), "Q");
+  Press("Caps_Lock");
+  EXPECT_TRUE(xv::WaitUntil([] {
+    tu::ReadKey();
+    return !tu::backend::CapsLockHeld();
+  }));
+  EXPECT_EQ(tu::KeyName(13), "enter");
+}
+
+TEST_F(RealWindow, MovedWindowReportsThePointerRelativeToItsOrigin) {
+  tu::MoveMainWindow(100, 50);
+  xv::Run("xdotool mousemove 300 200");
+  EXPECT_TRUE(xv::WaitUntil([] { return tu::MouseX() == 200 && tu::MouseY() == 150; }))
+      << tu::MouseX() << "," << tu::MouseY();
+  EXPECT_TRUE(xv::WaitUntil([&] {
+    tu::ReadKey();
+    return Info().find("Absolute upper-left X:  100\n") != std::string::npos;
+  }));
+  tu::SetMousePosition(10, 20);
+  EXPECT_EQ(xv::Run("xdotool getmouselocation --shell").rfind("X=110\nY=70\n", 0), 0u);
+}
+
+TEST(RealWindowEnd, CloseFromTheWindowSystemEndsWithCodeZero) {
+  if (!xv::Start()) GTEST_SKIP() << "no Xvfb";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        tu::CreateMainWindow(kTitle, 300, 200, 0);
+        std::raise(SIGTERM);  // SDL turns it into the window system's quit
+        for (;;) tu::PumpOneMessage();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(RealWindowEnd, NoDisplayEndsWithCodeOneAndAMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        unsetenv("DISPLAY");
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        tu::CreateMainWindow(kTitle, 300, 200, 0);
+      },
+      ::testing::ExitedWithCode(1), "Could not register new window");
+}
+
+}  // namespace
