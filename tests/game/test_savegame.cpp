@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/rules.h"
+#include "game/savegame.h"
+#include "platform/testing.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test runs in a fresh folder of its own, since the saved game lives in the current folder.
+class SavedGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tavixunit::testing::ResetHeadless();
+    ResetRules();
+    home_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "velmora-save-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    fs::remove_all(folder_);
+  }
+
+  static std::string ReadFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static void WriteFile(const std::string& name, const std::string& content) {
+    std::ofstream(name, std::ios::binary) << content;
+  }
+  static std::string Board() {
+    std::string cells;
+    for (int32_t row = 1; row <= kRows; ++row) {
+      for (int32_t column = 1; column <= kColumns; ++column) cells.push_back(static_cast<char>(Cell(column, row)));
+    }
+    return cells;
+  }
+  static std::string Lines(int32_t count, const std::string& line) {
+    std::string text;
+    for (int32_t i = 0; i < count; ++i) text += line + "\r\n";
+    return text;
+  }
+  static std::string LastMessage() {
+    const auto& shown = tavixunit::testing::MessageBoxesShown();
+    return shown.empty() ? std::string() : shown.back().text;
+  }
+
+  fs::path home_;
+  fs::path folder_;
+};
+
+TEST_F(SavedGame, FreshDealRoundTrips) {
+  tavixunit::testing::SetTickCount(4242);
+  DealBoard();
+  const std::string dealt = Board();
+  SaveGame(kSaveGameFile);
+  DealBoard();
+  SetTilesLeft(7);
+  LoadGame(kSaveGameFile);
+  EXPECT_EQ(Board(), dealt);
+  EXPECT_EQ(TilesLeft(), 84);
+  EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty());
+  EXPECT_FALSE(fs::exists(std::string(kSaveGameFile) + ".new"));
+}
+
+TEST_F(SavedGame, FileHoldsRowsTopToBottomInCrLfLines) {
+  ClearBoard();
+  SetCell(1, 2, 17);
+  SetCell(12, 7, 200);  // values above 45 are kept as they are
+  SetCell(2, 1, 5);
+  SaveGame(kSaveGameFile);
+  const std::string text = ReadFile(kSaveGameFile);
+  EXPECT_EQ(text, "0\r\n5\r\n" + Lines(10, "0") + "17\r\n" + Lines(70, "0") + "200\r\n");
+  ClearBoard();
+  LoadGame(kSaveGameFile);
+  EXPECT_EQ(Cell(1, 2), 17);
+  EXPECT_EQ(Cell(12, 7), 200);
+  EXPECT_EQ(TilesLeft(), 3);
+}
+
+TEST_F(SavedGame, GameInProgressLoadsWithItsTilesLeftAndCanBeWon) {
+  ClearBoard();
+  SetCell(3, 3, 9);
+  SetCell(4, 3, 9);
+  SaveGame(kSaveGameFile);
+  DealBoard();
+  LoadGame(kSaveGameFile);
+  EXPECT_EQ(TilesLeft(), 2);
+  ClearSelection();
+  SelectSpot(3, 3);
+  SelectSpot(4, 3);
+  EXPECT_TRUE(ResolveSelection().pair_left);
+  EXPECT_EQ(TilesLeft(), 0);
+}
+
+TEST_F(SavedGame, MissingFileEmptiesTheBoardAndKeepsTilesLeft) {
+  DealBoard();
+  SetTilesLeft(60);
+  LoadGame(kSaveGameFile);
+  ASSERT_EQ(tavixunit::testing::MessageBoxesShown().size(), 1u);
+  EXPECT_EQ(tavixunit::testing::MessageBoxesShown()[0].caption, " ");
+  EXPECT_EQ(LastMessage(), "Could not open savegame.vlm");
+  EXPECT_EQ(Board(), std::string(kCells, '\0'));
+  EXPECT_EQ(TilesLeft(), 60);
+}
+
+TEST_F(SavedGame, BadFileIsReportedAndKeepsTheRunningGame) {
+  struct Case {
+    const char* what;
+    std::string content;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty file", "", "Could not load savegame.vlm , it ends after line 0 of 84.."},
+      {"too few lines", Lines(83, "4"), "Could not load savegame.vlm , it ends after line 83 of 84.."},
+      {"a word", Lines(4, "4") + "four\r\n" + Lines(79, "4"), "Could not load savegame.vlm , line 5 holds no tile number.."},
+      {"an empty line", Lines(12, "4") + "\r\n" + Lines(71, "4"), "Could not load savegame.vlm , line 13 holds no tile number.."},
+      {"a negative value", Lines(84, "-1"), "Could not load savegame.vlm , line 1 holds no tile number.."},
+      {"a value beyond a cell", Lines(83, "4") + "256\r\n", "Could not load savegame.vlm , line 84 holds no tile number.."},
+      {"binary junk", std::string("\0\xff\x01\n", 4) + Lines(90, "4"), "Could not load savegame.vlm , line 1 holds no tile number.."},
+  };
+  for (const auto& c : cases) {
+    tavixunit::testing::ResetHeadless();
+    tavixunit::testing::SetTickCount(99);
+    DealBoard();
+    SetTilesLeft(50);
+    const std::string running = Board();
+    WriteFile(kSaveGameFile, c.content);
+    LoadGame(kSaveGameFile);
+    EXPECT_EQ(LastMessage(), c.message) << c.what;
+    EXPECT_EQ(Board(), running) << c.what;
+    EXPECT_EQ(TilesLeft(), 50) << c.what;
+  }
+}
+
+TEST_F(SavedGame, LinesAreReadLeniently) {
+  // LF-only line ends, blanks before a number, anything after it, and lines past the 84th.
+  WriteFile(kSaveGameFile, " 7 tiles\n" + std::string(5000, 'x').insert(0, "8") + "\n" + Lines(82, "0") + "junk\r\n");
+  LoadGame(kSaveGameFile);
+  EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty());
+  EXPECT_EQ(Cell(1, 1), 7);
+  EXPECT_EQ(Cell(2, 1), 8);
+  EXPECT_EQ(TilesLeft(), 2);
+}
+
+TEST_F(SavedGame, SaveThatCannotBeWrittenKeepsTheOldFile) {
+  WriteFile(kSaveGameFile, "old");
+  fs::create_directory(std::string(kSaveGameFile) + ".new");  // the new file cannot be created
+  DealBoard();
+  SaveGame(kSaveGameFile);
+  EXPECT_EQ(LastMessage(), "Could not save savegame.vlm , the game was not saved..");
+  EXPECT_EQ(ReadFile(kSaveGameFile), "old");
+  EXPECT_EQ(TilesLeft(), 84);
+
+  // A saved game that cannot be replaced (a folder in its place) is reported the same way.
+  fs::remove(std::string(kSaveGameFile) + ".new");
+  fs::remove(kSaveGameFile);
+  fs::create_directory(kSaveGameFile);
+  SaveGame(kSaveGameFile);
+  EXPECT_EQ(tavixunit::testing::MessageBoxesShown().size(), 2u);
+  EXPECT_FALSE(fs::exists(std::string(kSaveGameFile) + ".new"));
+}
+
+}  // namespace
+}  // namespace velmora
