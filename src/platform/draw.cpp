@@ -36,9 +36,23 @@ struct State {
   int32_t cursor_x = 0;
   int32_t cursor_y = 0;
   ScreenCopy copy;
+  // The drawing surface as last handed out; the clip box only changes through SetClipRect, so
+  // the canvas stays valid while the window's pixels stay where they are.
+  bool canvas_valid = false;
+  Canvas canvas;
 };
 
 State state;
+
+const Canvas& Surface() {
+  const backend::Pixels pixels = backend::Surface();
+  if (!state.canvas_valid || pixels.data != state.canvas.pixels || pixels.width != state.canvas.width ||
+      pixels.height != state.canvas.height || pixels.pitch != state.canvas.pitch) {
+    state.canvas = DrawingSurface();
+    state.canvas_valid = true;
+  }
+  return state.canvas;
+}
 
 // Every shape is drawn with a pen of the current width: thin pens step with Bresenham and
 // leave out the end point, wider ones are round-ended.
@@ -68,7 +82,7 @@ void CoverWindow(int32_t width, uint32_t colour) {
 
 // Copies a block between the window and the copy; both sides clip it.
 void CopyBlock(int32_t x, int32_t y, int32_t w, int32_t h) {
-  const Canvas canvas = DrawingSurface();
+  const Canvas& canvas = Surface();
   if (canvas.pixels == nullptr || w <= 0 || h <= 0) return;
   const int64_t left = std::max<int64_t>({x, canvas.clip.left, 0});
   const int64_t top = std::max<int64_t>({y, canvas.clip.top, 0});
@@ -126,6 +140,7 @@ void SetBackgroundMode(const std::string& name) {
 int32_t BackgroundMode() { return state.background_mode; }
 
 void SetClipRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  state.canvas_valid = false;
   if (x1 == 0 && y1 == 0 && x2 == 0 && y2 == 0) {
     internal::SetClipLimit({}, true);
     return;
@@ -153,7 +168,7 @@ bool ReachesPastAllEdges(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void PutPixel(int32_t x, int32_t y, uint32_t colour) {
-  const Canvas canvas = DrawingSurface();
+  const Canvas& canvas = Surface();
   if (canvas.pixels == nullptr || !raster::InClip(canvas, x, y)) return;
   canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.pitch) + static_cast<size_t>(x)] =
       ColourToPixel(colour);
@@ -161,14 +176,14 @@ void PutPixel(int32_t x, int32_t y, uint32_t colour) {
 }
 
 uint32_t PixelAt(int32_t x, int32_t y) {
-  const Canvas canvas = DrawingSurface();
+  const Canvas& canvas = Surface();
   if (canvas.pixels == nullptr || x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return kInvalidColour;
   return PixelToColour(canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.pitch) + static_cast<size_t>(x)]);
 }
 
 void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
   if (ReachesPastAllEdges(x1, y1, x2, y2)) return;
-  PenLine(DrawingSurface(), x1, y1, x2, y2, colour);
+  PenLine(Surface(), x1, y1, x2, y2, colour);
   SurfaceChanged();
 }
 
@@ -176,13 +191,13 @@ void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { DrawLine(x1, y1,
 
 void DrawFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {
   if (ReachesPastAllEdges(x1, y1, x2, y2)) return;
-  FrameOn(DrawingSurface(), x1, y1, x2, y2, colour);
+  FrameOn(Surface(), x1, y1, x2, y2, colour);
   SurfaceChanged();
 }
 
 void FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t line_colour, uint32_t fill_colour) {
   if (ReachesPastAllEdges(x1, y1, x2, y2)) return;
-  const Canvas canvas = DrawingSurface();
+  const Canvas& canvas = Surface();
   raster::FillRect(canvas, x1, y1, x2, y2, ColourToPixel(fill_colour));
   FrameOn(canvas, x1, y1, x2, y2, line_colour);
   SurfaceChanged();
@@ -190,7 +205,7 @@ void FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t line_colou
 
 void FillBoxByLines(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t line_colour, uint32_t fill_colour) {
   if (ReachesPastAllEdges(x1, y1, x2, y2)) return;
-  const Canvas canvas = DrawingSurface();
+  const Canvas& canvas = Surface();
   // Only the columns that can land in the clip box are walked.
   const int32_t pad = std::max(state.line_width, 1);
   const int64_t from = std::max<int64_t>(std::min(x1, x2), static_cast<int64_t>(canvas.clip.left) - pad);
@@ -204,7 +219,7 @@ void FillBoxByLines(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t lin
 
 void DrawCircle(int32_t x, int32_t y, int32_t radius, uint32_t colour) {
   if (ReachesPastAllEdges(x, y, x, y)) return;
-  raster::CircleOutline(DrawingSurface(), x, y, radius, state.line_width, ColourToPixel(colour));
+  raster::CircleOutline(Surface(), x, y, radius, state.line_width, ColourToPixel(colour));
   SurfaceChanged();
 }
 
@@ -224,7 +239,7 @@ void FillScreen(uint32_t colour) {
 void PaintDesktopBackground() {
   // No desktop pattern or wallpaper is reachable here: the desktop is a plain colour.
   constexpr uint32_t kDesktopColour = MakeColour(58, 110, 165);
-  const Canvas canvas = DrawingSurface();
+  const Canvas& canvas = Surface();
   raster::FillRect(canvas, 0, 0, canvas.width, canvas.height, ColourToPixel(kDesktopColour));
   SurfaceChanged();
 }
@@ -233,7 +248,7 @@ void PaintDesktopBackground() {
 
 void SaveScreen() {
   FreeScreenCopy();
-  const Canvas canvas = DrawingSurface();
+  const Canvas& canvas = Surface();
   int32_t screen_width = 0;
   int32_t screen_height = 0;
   backend::ScreenSize(screen_width, screen_height);

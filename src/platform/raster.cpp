@@ -50,10 +50,6 @@ Interval DiscRow(double cx, double cy, double r, double y) {
 
 }  // namespace
 
-bool InClip(const Canvas& canvas, int32_t x, int32_t y) {
-  return x >= canvas.clip.left && x < canvas.clip.right && y >= canvas.clip.top && y < canvas.clip.bottom;
-}
-
 void SetPixel(const Canvas& canvas, int32_t x, int32_t y, uint32_t pixel) {
   if (canvas.pixels == nullptr || !InClip(canvas, x, y)) return;
   canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.pitch) + static_cast<size_t>(x)] = pixel;

@@ -9,7 +9,9 @@
 namespace tavixunit::raster {
 
 // ---- Pixels and spans ---------------------------------------------------------------------------
-bool InClip(const Canvas& canvas, int32_t x, int32_t y);
+inline bool InClip(const Canvas& canvas, int32_t x, int32_t y) {
+  return x >= canvas.clip.left && x < canvas.clip.right && y >= canvas.clip.top && y < canvas.clip.bottom;
+}
 void SetPixel(const Canvas& canvas, int32_t x, int32_t y, uint32_t pixel);
 void FillRect(const Canvas& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom,
               uint32_t pixel);  // right and bottom exclusive
