@@ -206,10 +206,11 @@ void FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t line_colou
 void FillBoxByLines(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t line_colour, uint32_t fill_colour) {
   if (ReachesPastAllEdges(x1, y1, x2, y2)) return;
   const Canvas& canvas = Surface();
-  // Only the columns that can land in the clip box are walked.
+  // Columns run from x1 up to x2 (none when x2 lies left of x1); only those that can land in
+  // the clip box are walked.
   const int32_t pad = std::max(state.line_width, 1);
-  const int64_t from = std::max<int64_t>(std::min(x1, x2), static_cast<int64_t>(canvas.clip.left) - pad);
-  const int64_t to = std::min<int64_t>(std::max(x1, x2), static_cast<int64_t>(canvas.clip.right) + pad);
+  const int64_t from = std::max<int64_t>(x1, static_cast<int64_t>(canvas.clip.left) - pad);
+  const int64_t to = std::min<int64_t>(x2, static_cast<int64_t>(canvas.clip.right) + pad);
   for (int64_t x = from; x <= to; ++x) {
     PenLine(canvas, static_cast<int32_t>(x), y1, static_cast<int32_t>(x), y2, fill_colour);
   }
