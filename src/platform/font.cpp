@@ -27,6 +27,7 @@ namespace {
 
 constexpr size_t kCachedFonts = 24;         // the game uses three; a few more for the GUI's
 constexpr int32_t kMapperCellHeight = 16;   // height 0: the mapper's usual choice
+constexpr double kLargestHeight = 2000.0;
 constexpr int32_t kUnloaded = -1;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -183,8 +184,8 @@ bool SizeFont(Font& font) {
     win_descent = upem * 0.2;
   }
   const int32_t height = font.description.height == 0 ? kMapperCellHeight : font.description.height;
-  // Very large heights are cut to a size FreeType can render.
-  const double cell = std::min(std::abs(static_cast<double>(height)), 4000.0);
+  // Very large heights are cut to a size whose glyphs still fit comfortably in memory.
+  const double cell = std::min(std::abs(static_cast<double>(height)), kLargestHeight);
   const double ppem = height > 0 ? cell * upem / (win_ascent + win_descent) : cell;
   if (ppem < 1.0 / 64) return false;
   if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72) != 0) return false;

@@ -103,6 +103,21 @@ TEST_F(Text, WeightItalicAndOtherFacesAreDistinct) {
   EXPECT_EQ(tu::TextWidth("iiii"), tu::TextWidth("WWWW"));
 }
 
+TEST_F(Text, OddHeightsWeightsAndAnglesStillGiveAFont) {
+  struct Case {
+    int32_t height, weight, angle;
+  };
+  const Case cases[] = {{0, 0, 0}, {-20, 0, 0}, {1, 0, 0}, {100000, 0, 0}, {INT32_MIN, 0, 0},
+                        {15, -5, 0}, {15, INT32_MAX, 0}, {15, 0, INT32_MIN}, {15, 0, 3600}};
+  for (const Case& c : cases) {
+    tu::SelectFont("arial", "greek", c.height, c.weight, 0, c.angle);
+    EXPECT_GT(tu::TextHeight("A"), 0) << c.height << "/" << c.weight << "/" << c.angle;
+    tu::WriteAt(0, 0, "A");
+  }
+  tu::SelectFont("arial", "greek", -20, 0, 0, 0);  // an em of 20: the cell is taller
+  EXPECT_GT(tu::TextHeight("A"), 20);
+}
+
 TEST_F(Text, WriteAtDrawsInsideTheCellInTheTextColour) {
   tu::WriteAt(100, 200, "Hall of Fame");
   const Box box = Find(kRed);
