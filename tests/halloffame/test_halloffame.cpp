@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "gui/text/splitters.h"
+#include "halloffame/halloffame.h"
+#include "platform/testing.h"
+
+namespace halloffame {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test runs in a fresh folder of its own, since "highscores.ini" lives in the current folder.
+class HallOfFame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tavixunit::testing::ResetHeadless();
+    tavixgui::ResetSplitters();
+    ResetHallOfFame();
+    home_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "velmora-fame-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    fs::remove_all(folder_);
+  }
+
+  static std::string ReadFile() {
+    std::ifstream in(kHallOfFameFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static void WriteFile(const std::string& content) { std::ofstream(kHallOfFameFile, std::ios::binary) << content; }
+  // Fills the table with times 1000, 2000, ... as entries "p1", "p2", ...
+  static void Fill(int32_t entries) {
+    for (int32_t i = 1; i <= entries; ++i) InsertEntry("p" + std::to_string(i), "m", i * 1000);
+  }
+
+  fs::path home_;
+  fs::path folder_;
+};
+
+TEST(TimeText, WritesMinutesSecondsAndMilliseconds) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {125500, "2:05.500"}, {65003, "1:05.3"}, {61000, "1:01.0"}, {60000, "1:00"}, {5000, "5.0"},
+      {999, "999"},         {0, "0"},          {1000, "1.0"},     {10005, "10.5"}, {600000, "10:00"},
+      {3599999, "59:59.999"}, {-1500, "-1.500"},
+  };
+  for (const auto& [ms, text] : cases) EXPECT_EQ(TimeText(ms), text) << ms;
+}
+
+TEST_F(HallOfFame, RanksFasterFirstAndTiesAfter) {
+  EXPECT_EQ(QualifyingRank(50000), 1);  // an empty table
+  Fill(10);
+  EXPECT_EQ(QualifyingRank(500), 1);
+  EXPECT_EQ(QualifyingRank(5000), 6);  // equal to rank 5
+  EXPECT_EQ(QualifyingRank(5001), 6);
+  EXPECT_EQ(QualifyingRank(99000), 11);
+  InsertEntry("tie", "m", 5000);
+  EXPECT_EQ(SlotEntry(5).name, "p5");
+  EXPECT_EQ(SlotEntry(6).name, "tie");
+  EXPECT_EQ(SlotEntry(7).name, "p6");
+  EXPECT_EQ(EntryCount(), 11);
+}
+
+TEST_F(HallOfFame, FullTableDropsTheSlowestForAFasterTime) {
+  Fill(31);
+  EXPECT_EQ(QualifyingRank(31000), 0);
+  EXPECT_EQ(QualifyingRank(40000), 0);
+  InsertEntry("late", "m", 40000);
+  EXPECT_EQ(SlotEntry(31).name, "p31");
+  EXPECT_EQ(QualifyingRank(30500), 31);
+  InsertEntry("fast", "m", 1);
+  EXPECT_EQ(SlotEntry(1).name, "fast");
+  EXPECT_EQ(SlotEntry(1).check, CheckValue("fast", "m", 1));
+  EXPECT_EQ(SlotEntry(31).name, "p30");
+  EXPECT_EQ(EntryCount(), 31);
+}
+
+TEST_F(HallOfFame, NoFileGivesTheDefaultsAndSaysSo) {
+  SetLastName("someone");
+  LoadHallOfFame();
+  const auto& shown = tavixunit::testing::MessageBoxesShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "Quadrel");
+  EXPECT_EQ(shown[0].text, "Generating new highscores data ..");
+  EXPECT_EQ(shown[0].icon, "!");
+  EXPECT_EQ(LastName(), "Zorvahen");
+  EXPECT_EQ(LastMotto(), "Use the force..");
+  EXPECT_EQ(EntryCount(), 0);
+}
+
+TEST_F(HallOfFame, SavedTableLoadsBackWithEveryCharacter) {
+  SetLastName("Ann (the 2nd), 50%");
+  SetLastMotto("a,b\r\nc");
+  InsertEntry("Bob", "Hello there", 61000);
+  InsertEntry("Ann (the 2nd), 50%", "Greek \xC1\xE2\xE3 (ok)", 5000);
+  InsertEntry("%28 stays", "x", 70000);
+  SaveHallOfFame();
+  EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty());
+  EXPECT_FALSE(fs::exists(std::string(kHallOfFameFile) + ".new"));
+
+  std::istringstream file(ReadFile());
+  std::string line;
+  std::getline(file, line);
+  EXPECT_EQ(line, "Ann %28the 2nd%29%2C 50%25\r");
+  std::getline(file, line);
+  EXPECT_EQ(line, "a%2Cb%0D%0Ac\r");
+  std::getline(file, line);
+  EXPECT_EQ(line.rfind("data(1,Ann %28the 2nd%29%2C 50%25,Greek \xC1\xE2\xE3 %28ok%29,5000,", 0), 0u) << line;
+  std::getline(file, line);
+  EXPECT_EQ(line.rfind("data(2,Bob,Hello there,61000," + std::to_string(CheckValue("Bob", "Hello there", 61000)) + ",", 0),
+            0u)
+      << line;
+
+  ResetHallOfFame();
+  LoadHallOfFame();
+  EXPECT_EQ(LastName(), "Ann (the 2nd), 50%");
+  EXPECT_EQ(LastMotto(), "a,b\r\nc");
+  EXPECT_EQ(EntryCount(), 3);
+  EXPECT_EQ(SlotEntry(1).name, "Ann (the 2nd), 50%");
+  EXPECT_EQ(SlotEntry(1).motto, "Greek \xC1\xE2\xE3 (ok)");
+  EXPECT_EQ(SlotEntry(2).time, 61000);
+  EXPECT_EQ(SlotEntry(3).name, "%28 stays");
+}
+
+TEST_F(HallOfFame, EmptyNamesAreNotWrittenAndSlotsKeepTheirNumbers) {
+  InsertEntry("first", "m", 1000);
+  InsertEntry("", "nameless", 2000);
+  InsertEntry("third", "m", 3000);
+  SaveHallOfFame();
+  ResetHallOfFame();
+  LoadHallOfFame();
+  EXPECT_EQ(EntryCount(), 2);
+  EXPECT_EQ(SlotEntry(1).name, "first");
+  EXPECT_EQ(SlotEntry(2).name, "");
+  EXPECT_EQ(SlotEntry(3).name, "third");
+  EXPECT_EQ(QualifyingRank(2500), 2);  // the empty slot is taken by the next time
+}
+
+TEST_F(HallOfFame, GapsInTheFileStayGaps) {
+  WriteFile("Me\r\nMotto\r\ndata(1,a,m,1000,0,0)\r\ndata(2,b,m,2000,0,0)\r\ndata(5,e,m,5000,0,0)\r\n");
+  LoadHallOfFame();
+  EXPECT_EQ(EntryCount(), 3);
+  EXPECT_EQ(SlotEntry(3).name, "");
+  EXPECT_EQ(SlotEntry(4).name, "");
+  EXPECT_EQ(SlotEntry(5).name, "e");
+  EXPECT_EQ(QualifyingRank(2500), 3);
+  EXPECT_EQ(QualifyingRank(99999), 3);
+}
+
+TEST_F(HallOfFame, JunkFilesLoadWhatIsValid) {
+  struct Case {
+    const char* what;
+    std::string content;
+    int32_t count;
+    int32_t slot;  // a slot that must hold "ok" with time 42
+  };
+  const std::string good = "data(7,ok,m,42,1,2)\r\n";
+  const Case cases[] = {
+      {"long lines", "n\r\nm\r\n" + std::string(100000, 'z') + "\r\ndata(1," + std::string(5000, 'q') + ")\r\n" + good,
+       2, 7},
+      {"many fields", "n\r\nm\r\ndata(3,ok,m,42" + std::string(60, ',') + ")\r\n", 1, 3},
+      {"slots out of range", "n\r\nm\r\ndata(0,x,m,1,0,0)\r\ndata(32,x,m,1,0,0)\r\ndata(-1,x,m,1,0,0)\r\n"
+       "data(99999999999,x,m,1,0,0)\r\n" + good, 1, 7},
+      {"binary junk", std::string("\0\xff\r\n\x01(,)\r\n\0data(\0\r\n", 19) + "DATA(7,ok,m,42)\n", 1, 7},
+      {"no line ends", "name only" + good, 0, 0},
+      {"empty file", "", 0, 0},
+      {"not data lines", "n\r\nm\r\nscore(1,x,m,1,0,0)\r\n\r\n(\r\n" + good, 1, 7},
+  };
+  for (const auto& c : cases) {
+    ResetHallOfFame();
+    WriteFile(c.content);
+    LoadHallOfFame();
+    EXPECT_EQ(EntryCount(), c.count) << c.what;
+    if (c.slot != 0) {
+      EXPECT_EQ(SlotEntry(c.slot).name, "ok") << c.what;
+      EXPECT_EQ(SlotEntry(c.slot).time, 42) << c.what;
+    }
+    EXPECT_LE(LastName().size(), tavixgui::kCallTextLength) << c.what;
+  }
+  EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty());
+}
+
+TEST_F(HallOfFame, TimesOutOfRangeReadAsZero) {
+  WriteFile("n\r\nm\r\ndata(1,a,m,4294967296,x,0)\r\ndata(2,b,m,-5,7,0)\r\n");
+  LoadHallOfFame();
+  EXPECT_EQ(SlotEntry(1).time, 0);
+  EXPECT_EQ(SlotEntry(1).check, 0);
+  EXPECT_EQ(SlotEntry(2).time, -5);
+  EXPECT_EQ(SlotEntry(2).check, 7);
+}
+
+TEST_F(HallOfFame, SaveThatCannotBeWrittenKeepsTheOldFileAndTheTable) {
+  WriteFile("old\r\nfile\r\n");
+  fs::create_directory(std::string(kHallOfFameFile) + ".new");
+  InsertEntry("kept", "m", 100);
+  SaveHallOfFame();
+  const auto& shown = tavixunit::testing::MessageBoxesShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "Quadrel");
+  EXPECT_EQ(shown[0].text, "Could not open highscores.ini , no highscore data will be saved..");
+  EXPECT_EQ(shown[0].icon, "!");
+  EXPECT_EQ(ReadFile(), "old\r\nfile\r\n");
+  EXPECT_EQ(SlotEntry(1).name, "kept");
+}
+
+TEST_F(HallOfFame, CheckValueDependsOnEveryPartAndTheDecoyOnTheRandomNumber) {
+  const int32_t base = CheckValue("Bob", "motto", 61000);
+  EXPECT_EQ(CheckValue("Bob", "motto", 61000), base);
+  EXPECT_NE(CheckValue("Bib", "motto", 61000), base);
+  EXPECT_NE(CheckValue("Bob", "mottos", 61000), base);
+  EXPECT_NE(CheckValue("Bob", "motto", 62000), base);
+  EXPECT_NE(DecoyValue(base, 1), DecoyValue(base, 2));
+  // Extremes stay within 32 bits (the sanitizer build traps an overflow).
+  const std::string huge(100000, '\xff');
+  CheckValue(huge, huge, INT32_MIN);
+  CheckValue(huge, huge, INT32_MAX);
+  DecoyValue(INT32_MIN, INT32_MIN);
+  DecoyValue(INT32_MAX, INT32_MAX);
+}
+
+}  // namespace
+}  // namespace halloffame
