@@ -3,8 +3,7 @@
 
 #include "picture/jpeg.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <vector>
 
 #include "picture/draw_block.h"
@@ -28,12 +27,6 @@ struct State {
 State state;
 
 uint8_t ByteAt(const uint8_t* data, size_t size, size_t offset) { return offset < size ? data[offset] : 0; }
-
-std::vector<uint8_t> ReadWholeFile(const std::string& file_name) {
-  std::ifstream file(file_name, std::ios::binary);
-  if (!file) return {};
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // The program goes on without the picture; the player learns which file was at fault.
 void ReportUnreadableJpeg(const std::string& file_name) {
@@ -77,7 +70,7 @@ JpegSize JpegSizeOfBytes(const uint8_t* data, size_t size) {
 }
 
 void ReadJpegSize(const std::string& file_name) {
-  const std::vector<uint8_t> bytes = ReadWholeFile(file_name);
+  const std::vector<uint8_t> bytes = ReadFileBytes(file_name);
   state.size = JpegSizeOfBytes(bytes.data(), bytes.size());
 }
 

@@ -5,7 +5,6 @@
 #include <turbojpeg.h>
 
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "platform/draw.h"
@@ -67,11 +66,19 @@ Bitmap DecodeJpeg(const uint8_t* data, size_t size) {
   return bitmap;
 }
 
-Bitmap LoadJPEG(const std::string& file_name) {
-  std::ifstream file(file_name, std::ios::binary);
+std::vector<uint8_t> ReadFileBytes(const std::string& file_name) {
+  std::ifstream file(file_name, std::ios::binary | std::ios::ate);
   if (!file) return {};
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return {};
+  const std::streamoff size = file.tellg();
+  if (size <= 0) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+  return bytes;
+}
+
+Bitmap LoadJPEG(const std::string& file_name) {
+  const std::vector<uint8_t> bytes = ReadFileBytes(file_name);
   return DecodeJpeg(bytes.data(), bytes.size());
 }
 

@@ -18,6 +18,10 @@ struct Bitmap {
   std::vector<uint32_t> pixels;
 };
 
+// ---- Files ---------------------------------------------------------------------------------------
+// The whole file as bytes; empty when it cannot be opened or read.
+std::vector<uint8_t> ReadFileBytes(const std::string& file_name);
+
 // ---- Decoding ------------------------------------------------------------------------------------
 Bitmap LoadJPEG(const std::string& file_name);          // the decoded file; empty if unreadable or not a JPEG
 Bitmap DecodeJpeg(const uint8_t* data, size_t size);    // the same from bytes in memory
