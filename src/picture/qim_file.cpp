@@ -38,6 +38,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return std::nullopt;
   std::string data;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error) data.reserve(static_cast<size_t>(size));
   char buffer[65536];
   size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) data.append(buffer, got);

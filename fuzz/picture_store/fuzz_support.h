@@ -1,0 +1,59 @@
+// Shared by the picture store fuzzers: a private current folder for the files and logs, a load
+// position taken from the first four bytes (so pictures land at the memory's edges too), and the
+// table invariants checked after every input. Nothing here writes a log: the table is emptied
+// before it fills and every lookup hits the picture just registered.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "picture/store.h"
+#include "platform/testing.h"
+
+namespace qim::fuzzing {
+
+// A private folder for the input files; the current folder stays where libFuzzer expects it.
+inline const std::filesystem::path& PrivateFolder() {
+  static const std::filesystem::path folder = [] {
+    const auto path = std::filesystem::temp_directory_path() / ("qim_fuzz_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
+// Bytes 0-3 give a load position in -64..2431 x -64..1535; the rest is written to the file.
+// Gives the path of the written file.
+inline std::filesystem::path Prepare(const uint8_t* data, size_t size, const char* file) {
+  tavixunit::testing::ResetHeadless();  // forgets the message boxes shown
+  if (PictureCount() >= kMaxPictures) ResetPictureStore();
+  if (size >= 4) {
+    SetLoadPosition((data[0] | data[1] << 8) % 2496 - 64, (data[2] | data[3] << 8) % 1600 - 64);
+    data += 4;
+    size -= 4;
+  }
+  const std::filesystem::path path = PrivateFolder() / file;
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return path;
+}
+
+inline void CheckTable() {
+  if (PictureCount() < 0 || PictureCount() > kMaxPictures || !PictureRecord(kTableSlots).name.empty()) {
+    std::fprintf(stderr, "picture table broken: count %d\n", PictureCount());
+    std::abort();
+  }
+  for (int32_t i = 2; i <= PictureCount(); ++i) {
+    if (PictureRecord(i - 1).name > PictureRecord(i).name) {
+      std::fprintf(stderr, "picture table out of order at slot %d\n", i);
+      std::abort();
+    }
+  }
+}
+
+}  // namespace qim::fuzzing
