@@ -19,6 +19,9 @@ std::string ShowMessageBox(const std::string& caption, const std::string& text, 
 int32_t MessageBoxStyle(const std::string& buttons, const std::string& icon, const std::string& modality);
 bool PutClipboardText(const std::string& text);  // at most the first 255 characters
 std::string ClipboardText();
+// The picture on the clipboard (a bitmap or a PNG image) as surface pixels (0x00RRGGBB), row after
+// row; false, with nothing given, when the clipboard holds none. Implemented by each backend.
+bool ClipboardPicture(int32_t& width, int32_t& height, std::vector<uint32_t>& pixels);
 
 // ---- Programs ------------------------------------------------------------------------------------
 // Command lines are split into arguments (double quotes group) and started without a shell.
