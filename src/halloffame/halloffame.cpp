@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdio>
@@ -58,6 +59,17 @@ std::string Escape(const std::string& text) {
     } else {
       result.push_back(c);
     }
+  }
+  return result;
+}
+
+// The escaped text cut to at most `room` bytes without splitting an escape.
+std::string FitEscaped(const std::string& text, size_t room) {
+  std::string result;
+  for (char c : text) {
+    const std::string piece = Escape(std::string(1, c));
+    if (result.size() + piece.size() > room) break;
+    result += piece;
   }
   return result;
 }
@@ -162,14 +174,21 @@ void LoadHallOfFame() {
 }
 
 void SaveHallOfFame() {
-  std::string content = Escape(state.last_name) + "\r\n" + Escape(state.last_motto) + "\r\n";
+  // The reader looks at the first 1024 characters of a line only, so very long names and mottos
+  // are shortened in the file: that keeps the time and the values after them readable.
+  constexpr size_t kLine = tavixgui::kCallTextLength;
+  std::string content = FitEscaped(state.last_name, kLine) + "\r\n" + FitEscaped(state.last_motto, kLine) + "\r\n";
   for (int32_t slot = 1; slot <= kSlots; ++slot) {
     const Entry& entry = Slot(slot);
     if (entry.name.empty()) continue;
     const int32_t check = CheckValue(entry.name, entry.motto, entry.time);
-    content += "data(" + tavixunit::NumberText(slot) + "," + Escape(entry.name) + "," + Escape(entry.motto) + "," +
-               tavixunit::NumberText(entry.time) + "," + tavixunit::NumberText(check) + "," +
-               tavixunit::NumberText(DecoyValue(check, RandomNumber())) + ")\r\n";
+    const std::string head = "data(" + tavixunit::NumberText(slot) + ",";
+    const std::string tail = "," + tavixunit::NumberText(entry.time) + "," + tavixunit::NumberText(check) + "," +
+                             tavixunit::NumberText(DecoyValue(check, RandomNumber())) + ")";
+    const size_t room = kLine - head.size() - tail.size() - 1;
+    const std::string name = FitEscaped(entry.name, room - std::min(Escape(entry.motto).size(), room / 2));
+    const std::string motto = FitEscaped(entry.motto, room - name.size());
+    content += head + name + "," + motto + tail + "\r\n";
   }
   if (!ReplaceFile(kHallOfFameFile, content)) ShowWarning(kCannotSaveText);
 }

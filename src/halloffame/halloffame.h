@@ -4,7 +4,8 @@
 // File: line 1 the last name, line 2 the last motto, then one line per used slot:
 //   data(slot,name,motto,time,check value,decoy value)
 // In names and mottos "%", "(", ",", ")", CR and LF are written as %25, %28, %2C, %29, %0D and
-// %0A so that they cannot break a line; reading turns exactly those six back.
+// %0A so that they cannot break a line; reading turns exactly those six back. A line is read up to
+// its 1024th character, so saving shortens names and mottos that would not fit in one.
 #pragma once
 
 #include <cstdint>

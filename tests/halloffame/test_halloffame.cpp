@@ -132,6 +132,27 @@ TEST_F(HallOfFame, SavedTableLoadsBackWithEveryCharacter) {
   EXPECT_EQ(SlotEntry(3).name, "%28 stays");
 }
 
+TEST_F(HallOfFame, OverlongNamesAreShortenedSoThatTheTimeSurvives) {
+  const std::string name(600, ',');  // three bytes each once escaped
+  const std::string motto = "m" + std::string(2000, 'w');
+  SetLastName(std::string(2000, '('));
+  InsertEntry(name, motto, 4321);
+  InsertEntry("short", motto, 5000);
+  SaveHallOfFame();
+  ResetHallOfFame();
+  LoadHallOfFame();
+  EXPECT_EQ(LastName(), std::string(1024 / 3, '('));
+  for (int32_t slot = 1; slot <= 2; ++slot) {
+    const Entry& entry = SlotEntry(slot);
+    EXPECT_EQ(entry.time, slot == 1 ? 4321 : 5000);
+    if (slot == 1) EXPECT_GT(entry.name.size(), 100u);
+    EXPECT_EQ(entry.name, (slot == 1 ? name : std::string("short")).substr(0, entry.name.size()));
+    EXPECT_EQ(entry.motto, motto.substr(0, entry.motto.size()));
+    EXPECT_EQ(entry.check, CheckValue(slot == 1 ? name : "short", motto, entry.time));
+  }
+  EXPECT_EQ(SlotEntry(2).name, "short");
+}
+
 TEST_F(HallOfFame, EmptyNamesAreNotWrittenAndSlotsKeepTheirNumbers) {
   InsertEntry("first", "m", 1000);
   InsertEntry("", "nameless", 2000);
