@@ -172,7 +172,7 @@ void PutPixel(int32_t x, int32_t y, uint32_t colour) {
   if (canvas.pixels == nullptr || !raster::InClip(canvas, x, y)) return;
   canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.pitch) + static_cast<size_t>(x)] =
       ColourToPixel(colour);
-  SurfaceChanged();
+  backend::SurfaceChanged();  // straight to the backend: pixel loops call this per pixel
 }
 
 uint32_t PixelAt(int32_t x, int32_t y) {
