@@ -145,7 +145,9 @@ TEST_F(HallOfFame, OverlongNamesAreShortenedSoThatTheTimeSurvives) {
   for (int32_t slot = 1; slot <= 2; ++slot) {
     const Entry& entry = SlotEntry(slot);
     EXPECT_EQ(entry.time, slot == 1 ? 4321 : 5000);
-    if (slot == 1) EXPECT_GT(entry.name.size(), 100u);
+    if (slot == 1) {
+      EXPECT_GT(entry.name.size(), 100u);
+    }
     EXPECT_EQ(entry.name, (slot == 1 ? name : std::string("short")).substr(0, entry.name.size()));
     EXPECT_EQ(entry.motto, motto.substr(0, entry.motto.size()));
     EXPECT_EQ(entry.check, CheckValue(slot == 1 ? name : "short", motto, entry.time));
