@@ -4,6 +4,7 @@
 #include "picture/jpeg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "picture/draw_block.h"
@@ -89,9 +90,12 @@ void LoadJpegPicture(const std::string& file_name) {
   if (BitmapIsEmpty(bitmap)) return;
   CaptureBitmap(bitmap, JpegWidth(), JpegHeight());
   // The record takes its size from the header, the cells from the decoded picture.
-  const int32_t lx = LoadPositionX();
-  const int32_t ly = LoadPositionY();
-  RegisterPicture(picture_name, lx + 1, ly + 1, lx + JpegWidth(), ly + JpegHeight());
+  const int64_t lx = LoadPositionX();
+  const int64_t ly = LoadPositionY();
+  // A load position at the very end of the number range has no room for a rectangle.
+  if (lx + 0xFFFF >= INT32_MAX || ly + 0xFFFF >= INT32_MAX) return;
+  RegisterPicture(picture_name, static_cast<int32_t>(lx + 1), static_cast<int32_t>(ly + 1),
+                  static_cast<int32_t>(lx + JpegWidth()), static_cast<int32_t>(ly + JpegHeight()));
 }
 
 void DrawJpegFile(const std::string& file_name, int32_t x, int32_t y) {

@@ -3,6 +3,7 @@
 #include "picture/picture_load.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "picture/store.h"
 #include "platform/draw.h"
@@ -49,6 +50,32 @@ void CaptureBitmap(const Bitmap& bitmap, int32_t /*width*/, int32_t /*height*/) 
   for (int32_t j = 1; j <= h; ++j) {
     for (int32_t i = 1; i <= w; ++i) SetCellIfInside(int64_t{lx} + i, int64_t{ly} + j, BitmapPixel(bitmap, i, j));
   }
+}
+
+void CaptureShownPicture(const Bitmap& bitmap, const std::string& picture_name) {
+  int32_t w = bitmap.width;
+  int32_t h = bitmap.height;
+  tavixunit::WriteCentredLine("Found size " + tavixunit::NumberText(w) + "," + tavixunit::NumberText(h));
+  const int32_t lx = LoadPositionX();
+  const int32_t ly = LoadPositionY();
+  CutToMemory(lx, ly, w, h);
+  for (int32_t j = 1; j <= h; ++j) {
+    for (int32_t i = 1; i <= w; ++i) {
+      const uint32_t colour = BitmapPixel(bitmap, i, j);
+      SetCellIfInside(int64_t{lx} + i, int64_t{ly} + j, colour);
+      tavixunit::PutPixel(i, j, colour);
+    }
+  }
+  const int64_t x2 = int64_t{lx} + w;
+  const int64_t y2 = int64_t{ly} + h;
+  if (x2 > INT32_MAX || y2 > INT32_MAX || int64_t{lx} + 1 > INT32_MAX || int64_t{ly} + 1 > INT32_MAX) return;
+  RegisterPicture(picture_name, lx + 1, ly + 1, static_cast<int32_t>(x2), static_cast<int32_t>(y2));
+}
+
+void CaptureClipboardPicture(const std::string& picture_name) {
+  Bitmap bitmap;
+  if (!tavixunit::ClipboardPicture(bitmap.width, bitmap.height, bitmap.pixels) || BitmapIsEmpty(bitmap)) return;
+  CaptureShownPicture(bitmap, picture_name);
 }
 
 }  // namespace qim

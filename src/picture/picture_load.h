@@ -19,6 +19,9 @@ void CaptureBitmap(const Bitmap& bitmap, int32_t width, int32_t height);
 // Takes the picture on the clipboard (a bitmap or a PNG image), shows it at the window's top left,
 // captures it to the load position and registers it under the name; nothing when there is none.
 void CaptureClipboardPicture(const std::string& picture_name);
+// The clipboard capture once the picture is in hand: "Found size w,h" on the window, the cells
+// and the window pixels (i, j) by the capture's coordinate rule, then the registration.
+void CaptureShownPicture(const Bitmap& bitmap, const std::string& picture_name);
 
 // The "QimFiles" warning naming a picture's full size before a partial load.
 void ShowPartialLoadWarning(int32_t width, int32_t height);

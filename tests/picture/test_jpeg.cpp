@@ -13,6 +13,7 @@
 
 #include "picture/jpeg.h"
 #include "picture/jpeg_decoder.h"
+#include "picture/picture_load.h"
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/testing.h"
@@ -253,6 +254,38 @@ TEST_F(JpegTest, TileCoversTheWindowWithCopies) {
   WriteBytes("nine.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I'});
   TileJpegFile("nine.jpg");
   EXPECT_TRUE(MessageBoxesShown().empty()) << "a size of 0 is not tiled";
+}
+
+// ---- From the clipboard -----------------------------------------------------------------------------
+
+TEST_F(JpegTest, ClipboardWithoutAPictureCapturesNothing) {
+  CaptureClipboardPicture("clip");
+  EXPECT_EQ(PictureCount(), 0);
+  EXPECT_EQ(tavixunit::TextCursorY(), 0) << "no size line is written";
+}
+
+TEST_F(JpegTest, ClipboardPictureIsShownCapturedAndRegistered) {
+  const Bitmap picture = Gradient(4, 3);
+  SetLoadPosition(20, 30);
+  CaptureShownPicture(picture, "clip");
+  EXPECT_GT(tavixunit::TextCursorY(), 0) << "the size line moves the text cursor down";
+  EXPECT_EQ(GetStorePixel(21, 31), BitmapPixel(picture, 1, 1));
+  EXPECT_EQ(GetStorePixel(23, 32), BitmapPixel(picture, 3, 2));
+  EXPECT_EQ(GetStorePixel(24, 31), kInvalidColour);
+  EXPECT_EQ(GetStorePixel(21, 33), kInvalidColour);
+  EXPECT_EQ(SurfacePixel(1, 1), picture.pixels[1 * 4 + 1]);
+  EXPECT_EQ(SurfacePixel(3, 2), picture.pixels[2 * 4 + 3]);
+  const QIM_INFO& record = PictureRecord(LocatePicture("clip"));
+  EXPECT_EQ(record.x1, 21);
+  EXPECT_EQ(record.y1, 31);
+  EXPECT_EQ(record.x2, 24);
+  EXPECT_EQ(record.y2, 33);
+
+  SetLoadPosition(2346, 0);
+  CaptureShownPicture(picture, "edge");
+  ASSERT_EQ(MessageBoxesShown().size(), 1u);
+  EXPECT_NE(MessageBoxesShown()[0].text.find("(4,3)"), std::string::npos);
+  EXPECT_EQ(PictureProperty("edge", "X2"), 2347);
 }
 
 }  // namespace
