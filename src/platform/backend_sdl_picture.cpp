@@ -51,6 +51,10 @@ class Requestor {
     XEvent event;
     if (!WaitFor(SelectionNotify, event)) return false;
     if (event.xselection.property == None) return false;
+    // The owner's writes so far (the reply itself, or the INCR announcement) are old news: only
+    // writes after our first read are pieces.
+    while (XCheckTypedWindowEvent(display_, window_, PropertyNotify, &event)) {
+    }
     int format = 0;
     if (!ReadProperty(bytes, type, format)) return false;
     if (type != Intern("INCR")) return true;
