@@ -89,6 +89,17 @@ TEST_F(RealWindow, KeysArriveAsVirtualKeyCodes) {
   for (const auto& [keys, vk] : cases) EXPECT_EQ(Press(keys), vk) << keys;
 }
 
+TEST_F(RealWindow, GreekLayoutIsDetectedAndKeysKeepTheirPlaceCodes) {
+  if (!xv::HaveTool("setxkbmap")) GTEST_SKIP() << "no setxkbmap";
+  EXPECT_EQ(tu::DetectKeyboardLayout(), "english");
+  xv::Run("setxkbmap gr");
+  EXPECT_EQ(tu::DetectKeyboardLayout(), "greek");
+  // The key that prints alpha on a Greek keyboard is still the A key.
+  EXPECT_EQ(Press("Greek_alpha"), 'A');
+  xv::Run("setxkbmap us");
+  EXPECT_EQ(tu::DetectKeyboardLayout(), "english");
+}
+
 TEST_F(RealWindow, ShiftIsDownWhileHeld) {
   xv::Run("xdotool keydown shift");
   EXPECT_TRUE(xv::WaitUntil([] { return tu::KeyDown(16); }));
