@@ -50,7 +50,24 @@ Bytes EncodeJpeg(const Image& image, int32_t quality) {
   tjFree(data);
   tjDestroy(handle);
   if (rc != 0) throw std::runtime_error("JPEG encoding failed");
+  if (JpegSizeAsTheGameReadsIt(out) != std::make_pair(image.width, image.height)) {
+    // A comment segment of 5 bytes right after the start marker moves everything by an odd count.
+    const Bytes comment = {0xFF, 0xFE, 0x00, 0x03, 0x20};
+    out.insert(out.begin() + 2, comment.begin(), comment.end());
+  }
+  if (JpegSizeAsTheGameReadsIt(out) != std::make_pair(image.width, image.height))
+    throw std::runtime_error("the game would not find this JPEG's size");
   return out;
+}
+
+std::pair<int32_t, int32_t> JpegSizeAsTheGameReadsIt(const Bytes& jpeg) {
+  for (size_t i = 10; i + 1 < jpeg.size(); i += 2) {
+    if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC0) continue;
+    // Skip the segment length and the precision: the height, then the width, big-endian.
+    if (i + 8 >= jpeg.size()) return {0, 0};
+    return {jpeg[i + 7] << 8 | jpeg[i + 8], jpeg[i + 5] << 8 | jpeg[i + 6]};
+  }
+  return {0, 0};
 }
 
 std::string EncodeQim(const Image& image, const std::string& title) {

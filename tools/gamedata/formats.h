@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/image.h"
@@ -13,7 +14,11 @@ using Bytes = std::vector<uint8_t>;
 
 // ---- Encoders ----------------------------------------------------------------------------------
 // JPEG through TurboJPEG; full-resolution colour (4:4:4) keeps tile edges and motifs crisp.
+// The game finds a JPEG's size by reading byte pairs from offset 10 until one is FF C0, so it only
+// sees a frame marker at an even offset; the encoder pads the file until the marker lies there.
 Bytes EncodeJpeg(const Image& image, int32_t quality);
+// The size as the game's header walk finds it: {width, height}, or {0, 0} when it finds no marker.
+std::pair<int32_t, int32_t> JpegSizeAsTheGameReadsIt(const Bytes& jpeg);
 // A "qim1" picture: bracketed header (background, LENGTH = columns, WIDTH = rows), then the compact
 // body with one colour command per colour and a pixel command (1-based x, y) per pixel that differs
 // from the background.

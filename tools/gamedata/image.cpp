@@ -119,12 +119,17 @@ void PaintOutline(Image& image, const Distance& shape, double width, Colour colo
   PaintShape(image, [&](double x, double y) { return std::abs(shape(x, y) - width / 2) - width / 2; }, colour);
 }
 
-void PaintShaded(Image& image, const Distance& shape, const std::function<Colour(int32_t x, int32_t y)>& colour) {
-  for (int32_t y = 0; y < image.height; ++y)
-    for (int32_t x = 0; x < image.width; ++x) {
+void PaintShaded(Image& image, const Distance& shape, const std::function<Colour(int32_t x, int32_t y)>& colour,
+                 int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  for (int32_t y = std::max(0, y0); y <= std::min(image.height - 1, y1); ++y)
+    for (int32_t x = std::max(0, x0); x <= std::min(image.width - 1, x1); ++x) {
       const double cover = 0.5 - shape(x, y);
       if (cover > 0) Blend(image, x, y, colour(x, y), cover);
     }
+}
+
+void PaintShaded(Image& image, const Distance& shape, const std::function<Colour(int32_t x, int32_t y)>& colour) {
+  PaintShaded(image, shape, colour, 0, 0, image.width - 1, image.height - 1);
 }
 
 uint32_t Noise::Next() {

@@ -68,6 +68,8 @@ void PaintShape(Image& image, const Distance& shape, Colour colour);  // the who
 void PaintOutline(Image& image, const Distance& shape, double width, Colour colour);
 // Paints with a colour that depends on the pixel (gradients), antialiased at the edge.
 void PaintShaded(Image& image, const Distance& shape, const std::function<Colour(int32_t x, int32_t y)>& colour);
+void PaintShaded(Image& image, const Distance& shape, const std::function<Colour(int32_t x, int32_t y)>& colour,
+                 int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 
 // ---- Deterministic noise -----------------------------------------------------------------------
 struct Noise {

@@ -25,7 +25,7 @@ void Lines(Image& image, int32_t x, int32_t baseline, const std::vector<std::str
 void Heading(Image& image, int32_t x, int32_t baseline, const std::string& text) {
   DrawText(image, Typeface::kSerifBold, 22, x, baseline, text, kBlue);
   PaintShape(image, [&](double px, double py) { return BoxDistance(px, py, x, baseline + 6, x + 380, baseline + 7, 0); },
-             kGoldLine);
+             kGoldLine, x - 2, baseline + 4, x + 382, baseline + 9);
 }
 
 // A small board of cols x rows cells; '#' a tile, 'A' a picked tile, '.' empty. The path runs
@@ -37,29 +37,34 @@ void Diagram(Image& image, int32_t x0, int32_t y0, const std::vector<std::string
     for (size_t c = 0; c < board[r].size(); ++c) {
       const char cell = board[r][c];
       const double x = x0 + c * kCell, y = y0 + r * kCellH;
+      const int32_t bx0 = static_cast<int32_t>(x) - 1, by0 = static_cast<int32_t>(y) - 1;
+      const int32_t bx1 = bx0 + kCell + 2, by1 = by0 + kCellH + 2;
       if (cell == '.') {
         PaintShape(image, [&](double px, double py) { return std::abs(BoxDistance(px, py, x + 1, y + 1, x + kCell - 2, y + kCellH - 2, 2)) - 0.4; },
-                   Rgb(196, 184, 156));
+                   Rgb(196, 184, 156), bx0, by0, bx1, by1);
         continue;
       }
       PaintShape(image, [&](double px, double py) { return BoxDistance(px, py, x + 1, y + 1, x + kCell - 2, y + kCellH - 2, 3); },
-                 cell == 'A' ? Rgb(250, 236, 190) : Rgb(214, 200, 168));
+                 cell == 'A' ? Rgb(250, 236, 190) : Rgb(214, 200, 168), bx0, by0, bx1, by1);
       PaintShape(image, [&](double px, double py) { return std::abs(BoxDistance(px, py, x + 1, y + 1, x + kCell - 2, y + kCellH - 2, 3)) - 0.5; },
-                 Rgb(120, 96, 60));
+                 Rgb(120, 96, 60), bx0, by0, bx1, by1);
       if (cell == 'A') DrawTextCentred(image, Typeface::kSerifBold, 15, static_cast<int32_t>(x + kCell / 2), static_cast<int32_t>(y + 19), "\u0394", kRed);
     }
   for (size_t k = 1; k < path.size(); ++k) {
     const Point a = centre(path[k - 1]), b = centre(path[k]);
-    PaintShape(image, [&](double px, double py) { return SegmentDistance(px, py, a, b, 1.6); }, kRed);
+    PaintShape(image, [&](double px, double py) { return SegmentDistance(px, py, a, b, 1.6); }, kRed,
+               static_cast<int32_t>(std::min(a.x, b.x)) - 3, static_cast<int32_t>(std::min(a.y, b.y)) - 3,
+               static_cast<int32_t>(std::max(a.x, b.x)) + 3, static_cast<int32_t>(std::max(a.y, b.y)) + 3);
   }
 }
 
 void MiniButton(Image& image, int32_t x, int32_t y, const std::string& caption) {
   const int32_t w = std::max(44, TextWidth(Typeface::kSans, 14, caption) + 20);
   const auto body = [=](double px, double py) { return BoxDistance(px, py, x, y, x + w, y + 23, 6); };
-  PaintShape(image, body, Rgb(124, 96, 56));
+  PaintShape(image, body, Rgb(124, 96, 56), x - 1, y - 1, x + w + 1, y + 24);
   PaintShaded(image, [=](double px, double py) { return BoxDistance(px, py, x + 1, y + 1, x + w - 1, y + 19, 5); },
-              [&](int32_t, int32_t py) { return Mix(Rgb(250, 246, 232), Rgb(210, 196, 164), (py - y) / 19.0); });
+              [&](int32_t, int32_t py) { return Mix(Rgb(250, 246, 232), Rgb(210, 196, 164), (py - y) / 19.0); },
+              x - 1, y - 1, x + w + 1, y + 24);
   DrawTextCentred(image, Typeface::kSans, 14, x + w / 2, y + 15, caption, Rgb(0, 0, 0));
 }
 

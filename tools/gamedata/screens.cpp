@@ -62,7 +62,8 @@ void SmallTile(Image& image, int32_t kind, int32_t x, int32_t y, int32_t divisor
   Image big = divisor > 1 ? ScaleDown(tile, divisor) : tile;
   PaintShape(image, [&](double px, double py) {
     return BoxDistance(px, py, x + 3, y + 4, x + big.width + 4, y + big.height + 5, 6) - 1.5;
-  }, Mix(Rgb(0, 0, 0), image.At(std::min(x, image.width - 1), std::min(y, image.height - 1)), 0.4));
+  }, Mix(Rgb(0, 0, 0), image.At(std::min(x, image.width - 1), std::min(y, image.height - 1)), 0.4), x, y,
+     x + big.width + 8, y + big.height + 9);
   Paste(image, big, x, y);
 }
 
@@ -101,16 +102,24 @@ Image MakeWinPicture() {
       Blend(image, x, y, kPaleGold, 0.12 * ray);
     }
   Frame(image, kGold);
-  // A laurel wreath: two arcs of leaves.
+  // A laurel wreath: two branches of leaves rising from below the title, open at the top.
   for (int32_t side : {-1, 1})
-    for (int32_t k = 0; k < 11; ++k) {
-      const double a = std::numbers::pi * (0.62 + 0.075 * k);
-      const double cx = 300 + side * 150 * std::cos(a) * -1, cy = 190 + 130 * std::sin(a) * 0.9;
-      const double tilt = a + side * 0.6;
-      const Point p{cx - 11 * std::cos(tilt), cy - 11 * std::sin(tilt)}, q{cx + 11 * std::cos(tilt), cy + 11 * std::sin(tilt)};
-      PaintShape(image, [&](double x, double y) { return SegmentDistance(x, y, p, q, 5.0); }, Rgb(96, 150, 70),
-                 static_cast<int32_t>(cx) - 20, static_cast<int32_t>(cy) - 20, static_cast<int32_t>(cx) + 20,
-                 static_cast<int32_t>(cy) + 20);
+    for (int32_t k = 0; k < 13; ++k) {
+      const double a = std::numbers::pi * (0.56 + 0.055 * k);
+      const Point c{300 - side * 205 * std::cos(a), 178 + 128 * std::sin(a)};
+      const double tx = side * 205 * std::sin(a), ty = -128 * std::cos(a), tl = std::hypot(tx, ty);
+      const double turn = (k % 2 ? 0.5 : -0.5) * side, ux0 = tx / tl, uy0 = ty / tl;
+      const double ux = ux0 * std::cos(turn) - uy0 * std::sin(turn), uy = ux0 * std::sin(turn) + uy0 * std::cos(turn);
+      // A leaf is a lens: the overlap of two circles either side of its axis.
+      const double half = 10, width = 3.8, r = (half * half + width * width) / (2 * width);
+      const Point mid{c.x + ux * half, c.y + uy * half};
+      const Point c1{mid.x - uy * (r - width), mid.y + ux * (r - width)}, c2{mid.x + uy * (r - width), mid.y - ux * (r - width)};
+      PaintShape(image,
+                 [&](double x, double y) {
+                   return std::max(CircleDistance(x, y, c1.x, c1.y, r), CircleDistance(x, y, c2.x, c2.y, r));
+                 },
+                 k % 3 == 0 ? Rgb(150, 170, 70) : Rgb(176, 190, 92), static_cast<int32_t>(mid.x) - 14,
+                 static_cast<int32_t>(mid.y) - 14, static_cast<int32_t>(mid.x) + 14, static_cast<int32_t>(mid.y) + 14);
     }
   Title(image, "Victory!", 78, 200, kGold);
   DrawTextCentred(image, Typeface::kSans, 22, 300, 250, "The board is clear.", kIvory);

@@ -15,7 +15,7 @@ namespace {
 // of a resting button and the text of a highlighted list line, so Menu_Active is light enough for it.
 const Theme kAegean = {
     Rgb(22, 30, 62),    Rgb(44, 70, 134),   Rgb(104, 134, 200), Rgb(214, 176, 92),  Rgb(232, 224, 202),
-    Rgb(72, 106, 182),  Rgb(30, 50, 108),   Rgb(56, 84, 152),   Rgb(26, 42, 94),    Rgb(128, 136, 156),
+    Rgb(72, 106, 182),  Rgb(30, 50, 108),   Rgb(40, 60, 116),   Rgb(16, 26, 64),    Rgb(128, 136, 156),
     Rgb(84, 90, 108),   Rgb(250, 246, 232), Rgb(210, 196, 164), Rgb(124, 96, 56),   Rgb(250, 226, 150),
     Rgb(214, 172, 86),  Rgb(200, 92, 64),   Rgb(140, 44, 30),   Rgb(250, 246, 236), Rgb(52, 56, 70),
     Rgb(236, 232, 220),

@@ -1,0 +1,143 @@
+// The pictures as the game will show them: tiles after the game's crop, frames tiled by its rules.
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <map>
+
+#include "game_folder_fixture.h"
+#include "gamedata/skin_theme.h"
+
+namespace gd = gamedata;
+
+namespace {
+
+bool IsDealt(int32_t kind) { return kind != 36 && kind != 44 && kind != 45; }
+
+// Pixels where the motif changed the tile, compared with the same tile without a motif.
+std::vector<bool> MotifMask(int32_t kind) {
+  const gd::Image with = gd::MakeTile(kind, true), without = gd::MakeTile(kind, false);
+  std::vector<bool> mask(with.pixels.size());
+  for (size_t i = 0; i < mask.size(); ++i) {
+    const gd::Colour a = with.pixels[i], b = without.pixels[i];
+    mask[i] = std::abs(gd::RedOf(a) - gd::RedOf(b)) + std::abs(gd::GreenOf(a) - gd::GreenOf(b)) +
+                  std::abs(gd::BlueOf(a) - gd::BlueOf(b)) > 60;
+  }
+  return mask;
+}
+
+}  // namespace
+
+TEST(Tiles, MotifsStayThreePixelsInsideTheShownTile) {
+  for (int32_t kind = 1; kind <= gd::kTileKinds; ++kind) {
+    const gd::Image with = gd::MakeTile(kind, true), without = gd::MakeTile(kind, false);
+    int32_t x0 = gd::kTileWidth, y0 = gd::kTileHeight, x1 = -1, y1 = -1;
+    for (int32_t y = 0; y < gd::kTileHeight; ++y)
+      for (int32_t x = 0; x < gd::kTileWidth; ++x)
+        if (with.At(x, y) != without.At(x, y))
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    SCOPED_TRACE("kind " + std::to_string(kind) + " " + gd::TileMotifName(kind));
+    ASSERT_GE(x1, 0) << "no motif";
+    EXPECT_GE(x0, gd::kTileShownX0 + gd::kMotifMargin);
+    EXPECT_GE(y0, gd::kTileShownY0 + gd::kMotifMargin);
+    EXPECT_LE(x1, gd::kTileShownX1 - gd::kMotifMargin);
+    EXPECT_LE(y1, gd::kTileShownY1 - gd::kMotifMargin);
+    EXPECT_GT(x1 - x0, 15);  // big enough to read at a glance
+    EXPECT_GT(y1 - y0, 20);
+  }
+}
+
+TEST(Tiles, DealtKindsDifferInShapeNotOnlyInColour) {
+  // Compared as ink masks, colour left out. The closest pair, Alpha and Lambda, differ by the
+  // crossbar (about 55 pixels); a missing glyph would draw the same empty box for several kinds.
+  std::map<int32_t, std::vector<bool>> masks;
+  for (int32_t kind = 1; kind <= gd::kTileKinds; ++kind)
+    if (IsDealt(kind)) masks[kind] = MotifMask(kind);
+  ASSERT_EQ(masks.size(), 42u);
+  for (const auto& [a, mask_a] : masks)
+    for (const auto& [b, mask_b] : masks) {
+      if (b <= a) continue;
+      int32_t differ = 0;
+      for (size_t i = 0; i < mask_a.size(); ++i) differ += mask_a[i] != mask_b[i];
+      EXPECT_GT(differ, 40) << gd::TileMotifName(a) << " and " << gd::TileMotifName(b);
+    }
+}
+
+TEST(Tiles, SheetShowsNoSeeThroughColourWhereTilesAreShown) {
+  // The game masks tiles with the skin's see-through colour: a decoded pixel of exactly that
+  // colour would show the board through the tile.
+  const gd::Bytes& jpeg = gd::testing::GameFileBytes("ancient");
+  tjhandle handle = tjInitDecompress();
+  int width = 0, height = 0, subsampling = 0, colourspace = 0;
+  ASSERT_EQ(tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &width, &height, &subsampling, &colourspace), 0);
+  ASSERT_EQ(width, 666);
+  ASSERT_EQ(height, 465);
+  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+  ASSERT_EQ(tjDecompress2(handle, jpeg.data(), jpeg.size(), rgb.data(), width, 0, height, TJPF_RGB, 0), 0);
+  tjDestroy(handle);
+  int32_t see_through = 0;
+  for (size_t i = 0; i < rgb.size(); i += 3) see_through += rgb[i] == 123 && rgb[i + 1] == 123 && rgb[i + 2] == 0;
+  EXPECT_EQ(see_through, 0);
+}
+
+TEST(SkinFrames, JoinWithoutGapsAtEveryWindowSize) {
+  // Inside the window's visible pixels (columns 1..w-1, rows 1..h-1: the frame never draws row
+  // and column 0, and its right and lower pieces reach two pixels past) nothing may stay undrawn
+  // except outside the rounded corners, and no see-through pixel may be painted.
+  const gd::Colour undrawn = gd::Rgb(255, 0, 255);
+  const struct {
+    int32_t w, h;
+  } sizes[] = {{1000, 760}, {400, 190}, {333, 101}, {211, 77}, {150, 64}};
+  for (int32_t skin = 1; skin <= gd::kSkinCount; ++skin) {
+    const std::vector<gd::SkinPiece> pieces = gd::MakeSkinPieces(skin);
+    for (const auto& size : sizes) {
+      SCOPED_TRACE("skin " + std::to_string(skin) + " at " + std::to_string(size.w) + " x " + std::to_string(size.h));
+      const gd::Image frame = gd::ComposeWindowFrame(pieces, size.w, size.h, gd::skin::ThemeOf(skin).background, undrawn);
+      int32_t gaps = 0, see_through = 0;
+      for (int32_t y = 1; y < size.h; ++y)
+        for (int32_t x = 1; x < size.w; ++x) {
+          const bool corner = (x < 9 || x > size.w - 9) && (y < 9 || y > size.h - 9);
+          gaps += frame.At(x, y) == undrawn && !corner;
+          see_through += frame.At(x, y) == gd::kSeeThrough;
+        }
+      EXPECT_EQ(gaps, 0);
+      EXPECT_EQ(see_through, 0);
+    }
+  }
+}
+
+TEST(SkinFrames, PiecesFitTheClickAreasAndTheCaptionButtonHeight) {
+  for (int32_t skin = 1; skin <= gd::kSkinCount; ++skin) {
+    std::map<std::string, gd::Image> p;
+    for (gd::SkinPiece& piece : gd::MakeSkinPieces(skin)) p[piece.name] = piece.image;
+    ASSERT_EQ(p.size(), static_cast<size_t>(gd::kSkinPartCount));
+    const auto sizex = [&](const char* name) { return p[name].width - 1; };
+    const auto sizey = [&](const char* name) { return p[name].height - 1; };
+    // Tiled pieces step by their size: a size of 0 would never end the game's loops.
+    for (const char* tiled : {"middleleft", "middleright", "downmiddle", "upmiddle", "upmiddle2", "middle2left", "up2middle"})
+      EXPECT_GE(std::min(sizex(tiled), sizey(tiled)), 1) << tiled;
+    // The close button's click area ends at the upper right corner, where its picture ends.
+    EXPECT_EQ(sizex("upmiddle2"), sizex("upright") + 1);
+    // Window buttons are drawn 2 below the top; their click area starts (SIZEY difference) div 2 below.
+    EXPECT_EQ((sizey("upmiddle2") - sizey("btnexit")) / 2, 3);
+    // A caption button object is 23 high; its caps and middle fill exactly that.
+    for (const char* part : {"btncleft", "btncright", "btncmain", "btncleftlight", "btncrightlight", "btncmainlight"})
+      EXPECT_EQ(p[part].height, 23) << part;
+    EXPECT_EQ(sizex("btncleft"), sizex("btncright"));
+    // The flags stand 40 from the right and 20 from the bottom: clear of the lower frame edge.
+    EXPECT_LE(p["gr"].height, 13);
+    EXPECT_LE(p["uk"].width, 38);
+  }
+}
+
+TEST(SkinFrames, CaptionButtonsStretchWithoutSeeThroughPixels) {
+  for (int32_t skin = 1; skin <= gd::kSkinCount; ++skin) {
+    const std::vector<gd::SkinPiece> pieces = gd::MakeSkinPieces(skin);
+    for (int32_t width : {44, 45, 73, 130})
+      for (bool pressed : {false, true}) {
+        const gd::Image button = gd::ComposeCaptionButton(pieces, width, pressed, gd::Rgb(1, 2, 3));
+        for (const gd::Colour c : button.pixels) ASSERT_NE(c, gd::kSeeThrough) << width;
+        // The middle reaches both caps: the face's centre row is not backdrop anywhere in between.
+        for (int32_t x = 2; x <= width - 1; ++x) EXPECT_NE(button.At(x, 11), gd::Rgb(1, 2, 3)) << width << " " << x;
+      }
+  }
+}
