@@ -5,7 +5,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path file = qim::fuzzing::Prepare(data, size, "fuzz.qim");
   // The reader takes names below the current folder.
-  const std::string name = std::filesystem::relative(file, std::filesystem::current_path()).replace_extension().string();
+  const std::string name =
+      std::filesystem::relative(file, std::filesystem::current_path()).replace_extension().string();
   qim::LoadQimPicture(name);
   qim::LocatePicture(name);
   qim::fuzzing::CheckTable();

@@ -4,14 +4,14 @@
 // before it fills and every lookup hits the picture just registered.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "picture/store.h"
 #include "platform/testing.h"

@@ -1,8 +1,8 @@
 // Bracketed .qim commands: cutting a command text into fields and converting the number fields.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
-#include <algorithm>
 
 #include "picture/qim_file.h"
 

@@ -262,8 +262,8 @@ void ReadQimFile(const std::string& name) {
   } else if (!too_long && (id == "qim1" || id == "qim2")) {
     if (ReadCompactHeader(in)) ReadCompactBody(in, id == "qim2");
   } else {
-    tavixunit::ShowMessageBox(kErrorCaption, "Could not open file " + name + ".qim,it contains an invalid id", "OK",
-                              "", "");
+    tavixunit::ShowMessageBox(kErrorCaption, "Could not open file " + name + ".qim,it contains an invalid id", "OK", "",
+                              "");
   }
 }
 
@@ -272,7 +272,8 @@ void LoadQimPicture(const std::string& name) {
   const int64_t x = int64_t{LoadPositionX()} + StoreSetting(kSettingOffsetX);
   const int64_t y = int64_t{LoadPositionY()} + StoreSetting(kSettingOffsetY);
   const auto wrap = [](int64_t v) { return static_cast<int32_t>(static_cast<uint64_t>(v)); };
-  RegisterPicture(name, wrap(x), wrap(y), wrap(x + StoreSetting(kSettingLength)), wrap(y + StoreSetting(kSettingWidth)));
+  RegisterPicture(name, wrap(x), wrap(y), wrap(x + StoreSetting(kSettingLength)),
+                  wrap(y + StoreSetting(kSettingWidth)));
 }
 
 }  // namespace qim

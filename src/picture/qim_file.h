@@ -9,20 +9,20 @@
 
 namespace qim {
 
-inline constexpr int32_t kMaxIdLength = 40;         // longer ids are refused as invalid
-inline constexpr int32_t kMaxCommandText = 100;     // longer command texts are cut to this
-inline constexpr int32_t kMaxCommandFields = 15;    // fields beyond are dropped
-inline constexpr int32_t kMaxCompactNumbers = 14;   // numbers beyond in a compact command are dropped
+inline constexpr int32_t kMaxIdLength = 40;        // longer ids are refused as invalid
+inline constexpr int32_t kMaxCommandText = 100;    // longer command texts are cut to this
+inline constexpr int32_t kMaxCommandFields = 15;   // fields beyond are dropped
+inline constexpr int32_t kMaxCompactNumbers = 14;  // numbers beyond in a compact command are dropped
 
 // A bracketed command cut into fields: field 1 is the name, fields 2..15 numbers.
 struct QimCommand {
-  std::string name;                                    // upper-cased field 1
-  int32_t field_count = 0;                             // fields found, 1..15
+  std::string name;                                     // upper-cased field 1
+  int32_t field_count = 0;                              // fields found, 1..15
   std::array<int32_t, kMaxCommandFields + 1> number{};  // number[2..15]; number[0], number[1] unused
 };
 
 // ---- Reading and writing ------------------------------------------------------------------------
-void ResetQimReader();  // current colour back to 0 (the program-start state; tests call it)
+void ResetQimReader();                         // current colour back to 0 (the program-start state; tests call it)
 void LoadQimPicture(const std::string& name);  // ReadQimFile, then registers at the load position
 void ReadQimFile(const std::string& name);     // current folder + name + ".qim" into the pixel memory
 QimCommand ParseQimCommand(const std::string& text);  // cut at '(' ',' '.' ')'; first 100 characters

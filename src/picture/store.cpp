@@ -19,8 +19,8 @@ namespace {
 struct State {
   // One block for the life of the program; a store reset clears it in place.
   std::vector<uint32_t> cells = std::vector<uint32_t>(kCellCount, 0);
-  std::array<QIM_INFO, kTableSlots + 1> table;           // slots 1..256; [0] unused
-  std::array<int32_t, kSettingSlots + 1> settings{};     // slots 1..8; [0] unused; [5] is the count
+  std::array<QIM_INFO, kTableSlots + 1> table;        // slots 1..256; [0] unused
+  std::array<int32_t, kSettingSlots + 1> settings{};  // slots 1..8; [0] unused; [5] is the count
   int32_t load_x = 0;
   int32_t load_y = 0;
   PictureSelection selection;
@@ -117,9 +117,21 @@ struct NamedProperty {
   int32_t number;
 };
 inline constexpr std::array<NamedProperty, 15> kProperties{{
-    {"NUMBER", 1}, {"MAXX", 1}, {"X2", 2}, {"MAXY", 3}, {"Y2", 3},
-    {"SIZEX", 4}, {"SIZEY", 5}, {"X", 6}, {"X1", 6}, {"Y", 7}, {"Y1", 7},
-    {"CENTERX", 8}, {"CENTERY", 9}, {"CENTERX2", 10}, {"CENTERY2", 11},
+    {"NUMBER", 1},
+    {"MAXX", 1},
+    {"X2", 2},
+    {"MAXY", 3},
+    {"Y2", 3},
+    {"SIZEX", 4},
+    {"SIZEY", 5},
+    {"X", 6},
+    {"X1", 6},
+    {"Y", 7},
+    {"Y1", 7},
+    {"CENTERX", 8},
+    {"CENTERY", 9},
+    {"CENTERX2", 10},
+    {"CENTERY2", 11},
 }};
 
 }  // namespace

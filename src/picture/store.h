@@ -14,19 +14,19 @@ namespace qim {
 inline constexpr int32_t kMemoryWidth = 2348;   // columns of the pixel memory, X in 1..2348
 inline constexpr int32_t kMemoryHeight = 1424;  // rows of the pixel memory, Y in 1..1424
 inline constexpr int32_t kCellCount = kMemoryWidth * kMemoryHeight;
-inline constexpr int32_t kTableSlots = 256;   // slots 1..256; slot 256 always stays blank
-inline constexpr int32_t kMaxPictures = 255;  // the count never exceeds this
-inline constexpr int32_t kSettingSlots = 8;   // store settings 1..8
+inline constexpr int32_t kTableSlots = 256;           // slots 1..256; slot 256 always stays blank
+inline constexpr int32_t kMaxPictures = 255;          // the count never exceeds this
+inline constexpr int32_t kSettingSlots = 8;           // store settings 1..8
 inline constexpr int32_t kSettingMemoryWidth = 100;   // StoreSetting(100) gives kMemoryWidth
 inline constexpr int32_t kSettingMemoryHeight = 101;  // StoreSetting(101) gives kMemoryHeight
 inline constexpr const char* kStoreVersion = "0.751";
 
 // Store setting numbers with a meaning.
-inline constexpr int32_t kSettingLength = 1;      // size along X of the last .qim picture read
-inline constexpr int32_t kSettingWidth = 2;       // size along Y of the last .qim picture read
-inline constexpr int32_t kSettingBackground = 3;  // background colour of the last .qim picture read
+inline constexpr int32_t kSettingLength = 1;        // size along X of the last .qim picture read
+inline constexpr int32_t kSettingWidth = 2;         // size along Y of the last .qim picture read
+inline constexpr int32_t kSettingBackground = 3;    // background colour of the last .qim picture read
 inline constexpr int32_t kSettingPictureCount = 5;  // the picture count (read-only: writes are ignored)
-inline constexpr int32_t kSettingOffsetX = 6;     // added to a .qim picture's rectangle at registration
+inline constexpr int32_t kSettingOffsetX = 6;       // added to a .qim picture's rectangle at registration
 inline constexpr int32_t kSettingOffsetY = 7;
 
 // ---- Records -----------------------------------------------------------------------------------------
@@ -80,7 +80,7 @@ int32_t PictureProperty(const std::string& picture, const std::string& property)
 int32_t PicturePropertyByNumber(int32_t index, int32_t number);  // numbers 1..11 as the named properties
 
 // ---- Pixel memory ------------------------------------------------------------------------------------
-uint32_t GetStorePixel(int32_t x, int32_t y);                // 0 outside 1..2348 x 1..1424
+uint32_t GetStorePixel(int32_t x, int32_t y);               // 0 outside 1..2348 x 1..1424
 void SetStorePixel(int32_t x, int32_t y, uint32_t colour);  // ignored outside the memory
 bool InStoreMemory(int32_t x, int32_t y);
 // The whole memory for block work: cell (x, y) is at (y - 1) * kMemoryWidth + (x - 1).
@@ -88,7 +88,7 @@ bool InStoreMemory(int32_t x, int32_t y);
 uint32_t* StoreCells();
 
 // ---- Settings, load position, transparency -----------------------------------------------------------
-int32_t StoreSetting(int32_t slot);              // 1..8, 100 and 101; others give 0
+int32_t StoreSetting(int32_t slot);                 // 1..8, 100 and 101; others give 0
 void SetStoreSetting(int32_t slot, int32_t value);  // 1..8 except 5 (the count); others ignored
 void SetLoadPosition(int32_t x, int32_t y);
 int32_t LoadPositionX();

@@ -77,8 +77,10 @@ TEST_F(QimFileTest, ReadingRulesOfTheBodies) {
       {"preamble and id field", "{ any } text", {}, {}},
       {"preamble skips to '*'", "{abc*junk=qim*[C(9,9,9)][P(1,2)]", {{1, 2}}, {}},
       {"no closing '*'", "*=qim[C(9,9,9)][P(1,2)]", {}, {{1, 2}}},
-      {"header acts only on BK LENGTH WIDTH", "*=qim1*[C(1,1,1)][P(5,5)]}[BK(9,9,9)][LENGTH(2)][WIDTH(1)]&",
-       {{1, 1}, {2, 1}}, {{5, 5}, {3, 1}}},
+      {"header acts only on BK LENGTH WIDTH",
+       "*=qim1*[C(1,1,1)][P(5,5)]}[BK(9,9,9)][LENGTH(2)][WIDTH(1)]&",
+       {{1, 1}, {2, 1}},
+       {{5, 5}, {3, 1}}},
       {"compact body skips blanks inside numbers", "*=qim1*&c9, 9,\r\n9 p1 2,3 3p4,4", {{12, 33}, {4, 4}}, {}},
       {"missing numbers are 0", "*=qim1*&c9,9,9p,5p7}", {{0, 5}, {7, 0}}, {}},
       {"'i' is no command in qim1", "*=qim1*&c9,9,9p1,1i2,2}", {{1, 12}}, {{2, 2}}},
@@ -180,8 +182,7 @@ TEST_F(QimFileTest, HostileFilesStayInsideTheMemory) {
     std::string file;
     bool draws_last_pixel;  // ends with a pixel (9, 5) in (9, 9, 9)
   } hostile[] = {
-      {"*=qim*[BK(1,1,1)][LENGTH(2147483647)][WIDTH(2147483647)][C(9,9,9)][P(2147483647,-2147483648)][P(9,5)]",
-       true},
+      {"*=qim*[BK(1,1,1)][LENGTH(2147483647)][WIDTH(2147483647)][C(9,9,9)][P(2147483647,-2147483648)][P(9,5)]", true},
       {"*=qim*[C(9,9,9)][P(9,5," + std::string(200, '7') + ")]", true},
       {"*=qim1*[LENGTH(-5)][WIDTH(-2147483648)]&c9,9,9p99999999999,1p9,5,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16}",
        true},

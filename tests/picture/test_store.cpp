@@ -108,11 +108,22 @@ TEST_F(StoreTableTest, PropertiesOfARectangle) {
     int32_t number;
     int32_t value;
   } cases[] = {
-      {"NUMBER", 1, 59},  {"maxx", 1, 59},  {"X2", 2, 59},         {"MAXY", 3, 44},
-      {"y2", 3, 44},      {"SIZEX", 4, 49}, {"sizey", 5, 24},      {"X", 6, 10},
-      {"X1", 6, 10},      {"y", 7, 20},     {"Y1", 7, 20},         {"CENTERX", 8, w / 2 - 24 - 10},
-      {"CENTERY", 9, h / 2 - 12 - 20},      {"CENTERX2", 10, w / 2 - 24 - 10 + 59},
-      {"CENTERY2", 11, h / 2 - 12 - 20 + 44}, {"WIDTH", 12, 0},
+      {"NUMBER", 1, 59},
+      {"maxx", 1, 59},
+      {"X2", 2, 59},
+      {"MAXY", 3, 44},
+      {"y2", 3, 44},
+      {"SIZEX", 4, 49},
+      {"sizey", 5, 24},
+      {"X", 6, 10},
+      {"X1", 6, 10},
+      {"y", 7, 20},
+      {"Y1", 7, 20},
+      {"CENTERX", 8, w / 2 - 24 - 10},
+      {"CENTERY", 9, h / 2 - 12 - 20},
+      {"CENTERX2", 10, w / 2 - 24 - 10 + 59},
+      {"CENTERY2", 11, h / 2 - 12 - 20 + 44},
+      {"WIDTH", 12, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PictureProperty("pic", c.property), c.value) << c.property;
@@ -236,8 +247,13 @@ TEST_F(StoreTableTest, EmptyTableFindsNothingQuietly) {
 TEST_F(StoreTableTest, PixelsAndSettingsOutsideTheirRangesTouchNothing) {
   SetStorePixel(kMemoryWidth, kMemoryHeight, 5);
   SetStorePixel(1, 1, 6);
-  const int32_t outside[][2] = {{0, 1}, {1, 0}, {kMemoryWidth + 1, 1}, {1, kMemoryHeight + 1},
-                                {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {-1, kMemoryHeight}};
+  const int32_t outside[][2] = {{0, 1},
+                                {1, 0},
+                                {kMemoryWidth + 1, 1},
+                                {1, kMemoryHeight + 1},
+                                {INT32_MIN, INT32_MIN},
+                                {INT32_MAX, INT32_MAX},
+                                {-1, kMemoryHeight}};
   for (const auto& p : outside) {
     SetStorePixel(p[0], p[1], 9);
     EXPECT_EQ(GetStorePixel(p[0], p[1]), 0u);
