@@ -82,13 +82,13 @@ Image MakeInstructions() {
                          "(at most two turns) joins them through empty cells.",
                          "The line may run around the outside of the board.",
                          "Neighbouring tiles of one kind always pair."});
-  DrawText(image, Typeface::kSans, 14, 40, 290, "Straight", kInk);
-  Diagram(image, 40, 298, {"#####", "#A..A", "#####"}, {{1, 1}, {4, 1}});
-  DrawText(image, Typeface::kSans, 14, 175, 290, "Two turns", kInk);
-  Diagram(image, 175, 298, {"#A..#", "##.##", "###A#"}, {{1, 0}, {2, 0}, {2, 2}, {3, 2}});
-  DrawText(image, Typeface::kSans, 14, 310, 290, "Around the outside", kInk);
-  Diagram(image, 322, 298, {"#A###", "#####", "###A#"}, {{1, 0}, {1, -1}, {5, -1}, {5, 2}, {3, 2}});
-  Lines(image, 40, 410, {"Three turns or more never pair. Clear all 84 tiles to win."});
+  Diagram(image, 40, 282, {"#####", "#A..A", "#####"}, {{1, 1}, {4, 1}});
+  DrawText(image, Typeface::kSans, 14, 40, 378, "Straight", kInk);
+  Diagram(image, 175, 282, {"#A..#", "##.##", "##.A#"}, {{1, 0}, {2, 0}, {2, 2}, {3, 2}});
+  DrawText(image, Typeface::kSans, 14, 175, 378, "Two turns", kInk);
+  Diagram(image, 310, 282, {"#A#A#", "#####", "#####"}, {{1, 0}, {1, -0.85}, {3, -0.85}, {3, 0}});
+  DrawText(image, Typeface::kSans, 14, 310, 378, "Around the outside", kInk);
+  Lines(image, 40, 412, {"Three turns or more never pair. Clear all 84 tiles to win."});
 
   Heading(image, 40, 470, "The clock and the Hall of Fame");
   Lines(image, 40, 502, {"The clock starts with every new deal and runs until the",
@@ -118,6 +118,13 @@ Image MakeInstructions() {
   Lines(image, 530, 520, {"F1 switches the keyboard between Greek and", "English while you type your name."}, 15);
   Lines(image, 530, 575, {"Tip: clear the edges early; lines around the", "outside are the easiest to find."}, 15,
         Rgb(110, 80, 40));
+
+  Lines(image, 40, 610, {"45 signs in three families: Greek letters, the zodiac, the planets."}, 15,
+        Rgb(110, 80, 40));
+  for (int32_t k = 0; k < 3; ++k) {
+    const int32_t kinds[] = {1, 25, 38};
+    Paste(image, ScaleDown(Crop(MakeTile(kinds[k], true), 0, 0, kTileWidth, 92), 2), 40 + k * 44, 620);
+  }
 
   // The calm band at the foot, where the game writes its prompt.
   FillRect(image, 0, kBandTop, image.width - 1, image.height - 1, kBand);

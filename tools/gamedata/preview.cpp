@@ -98,7 +98,7 @@ Image ComposeCaptionButton(const std::vector<SkinPiece>& pieces, int32_t width, 
 
 Image MakePreview() {
   OpenFonts();
-  Image sheet(1400, 1640, Rgb(52, 54, 62));
+  Image sheet(1400, 2000, Rgb(52, 54, 62));
   const Colour label = Rgb(236, 230, 214);
   const auto caption = [&](int32_t x, int32_t y, const std::string& text) {
     DrawText(sheet, Typeface::kSansBold, 16, x, y, text, label);
@@ -142,6 +142,19 @@ Image MakePreview() {
     }
     top = std::max(top + 200, y + row + 30);
   }
+  caption(20, top, "Part of the board as the game draws it (tiles lose their outer pixels), skin 1 and skin 2");
+  for (int32_t skin = 1; skin <= kSkinCount; ++skin) {
+    Image board(6 * kTileWidth + 10, 3 * kTileHeight + 10, skin::ThemeOf(skin).background);
+    for (int32_t cell = 0; cell < 18; ++cell) {
+      if (cell == 8 || cell == 9) continue;  // two cells already cleared
+      const Image tile = MakeTile((cell * 7 + skin * 5) % 43 + 1, true);
+      const int32_t x = 5 + (cell % 6) * kTileWidth, y = 5 + (cell / 6) * kTileHeight;
+      for (int32_t b = 1; b <= kTileHeight - 2; ++b)
+        for (int32_t a = 1; a <= kTileWidth - 3; ++a) board.At(x + a, y + b) = tile.At(1 + a, 1 + b);
+    }
+    Paste(sheet, board, 20 + (skin - 1) * (board.width + 20), top + 14);
+  }
+  top += 3 * kTileHeight + 50;
   caption(20, top, "Cursors (2x, hot spot in red) and the screen saver logo");
   int32_t x = 20;
   for (const CursorPicture& cursor : MakeCursors()) {
