@@ -16,6 +16,10 @@ namespace qim {
 // ============================================================================================
 namespace {
 
+// Slot 256 stays blank: a removal copies it down over the last record.
+static_assert(kTableSlots == kMaxPictures + 1);
+static_assert(kCellCount == 3343552);
+
 struct State {
   // One block for the life of the program; a store reset clears it in place.
   std::vector<uint32_t> cells = std::vector<uint32_t>(kCellCount, 0);
