@@ -63,8 +63,8 @@ void ReadFile(benchmark::State& bench, const char* name) {
 void BM_ReadQimFileCompact(benchmark::State& bench) { ReadFile(bench, "big1"); }
 void BM_ReadQimFileBracketed(benchmark::State& bench) { ReadFile(bench, "big"); }
 
-BENCHMARK(BM_ReadQimFileCompact)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadQimFileBracketed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadQimFileCompact)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadQimFileBracketed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
