@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -192,7 +193,8 @@ bool TakeTranslated(Event& event, bool block) {
     const int got = block ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
     if (got == 0) {
       if (!block) return false;
-      continue;  // a wait error: keep waiting, as a GetMessage loop would
+      SDL_Delay(1);  // a wait error: keep waiting, as a GetMessage loop would, without spinning
+      continue;
     }
     if (e.type == SDL_MOUSEMOTION) TakeLatestMotion(e);
     if (Translate(e, event)) return true;
@@ -209,7 +211,11 @@ bool PollEvent(Event& event) {
 
 void WaitEvent(Event& event) {
   Present(true);
-  if (state.window == nullptr && !EnsureVideo()) ExitProgram(1);
+  if (state.window == nullptr && !EnsureVideo()) {
+    // Nothing could ever arrive: waiting would hang the program for good.
+    std::fprintf(stderr, "No display to wait for input on\n");
+    ExitProgram(1);
+  }
   TakeTranslated(event, true);
 }
 
