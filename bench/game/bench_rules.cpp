@@ -46,7 +46,8 @@ const std::vector<Position>& HalfClearedPositions() {
       for (int32_t one = 0; one < kCells; ++one) {
         for (int32_t two = 0; two < kCells; ++two) {
           if (one != two && position.cells[one] != 0 && position.cells[one] == position.cells[two]) {
-            position.queries.push_back({one % kColumns + 1, one / kColumns + 1, two % kColumns + 1, two / kColumns + 1});
+            position.queries.push_back(
+                {one % kColumns + 1, one / kColumns + 1, two % kColumns + 1, two / kColumns + 1});
           }
         }
       }

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   velmora::ResetRules();
   velmora::SetCell(1, 1, 7);
   velmora::SetTilesLeft(-1);
-  std::ofstream(SavedGamePath(), std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                         static_cast<std::streamsize>(size));
+  std::ofstream(SavedGamePath(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   velmora::LoadGame(SavedGamePath());
   // Either the board was replaced (tiles left counted afresh) or it was kept untouched.
   const bool loaded = velmora::TilesLeft() >= 0;

@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   halloffame::LoadHallOfFame();
   // What was loaded survives a save: every entry in its slot with its time, names and mottos at
   // most shortened, the last name likewise.
-  auto starts = [](const std::string& whole, const std::string& part) { return whole.compare(0, part.size(), part) == 0; };
+  auto starts = [](const std::string& whole, const std::string& part) {
+    return whole.compare(0, part.size(), part) == 0;
+  };
   for (int32_t slot = 1; slot <= halloffame::kSlots; ++slot) {
     const halloffame::Entry& before = loaded[slot - 1];
     const halloffame::Entry& after = halloffame::SlotEntry(slot);

@@ -44,9 +44,9 @@ struct SelectionOutcome {
   Spot redraw[2];
   bool pair_left = false;  // a pair left the board: the caller plays the pairing sound
 };
-void ClearSelection();                             // both spots (0, 0)
-bool SelectSpot(int32_t column, int32_t row);      // true when this was the second pick
-SelectionOutcome ResolveSelection();               // after SelectSpot gave true: pair or refuse
+void ClearSelection();                         // both spots (0, 0)
+bool SelectSpot(int32_t column, int32_t row);  // true when this was the second pick
+SelectionOutcome ResolveSelection();           // after SelectSpot gave true: pair or refuse
 Spot FirstSpot();
 Spot SecondSpot();
 

@@ -90,8 +90,8 @@ void LoadGame(const std::string& file_name) {
   std::string line;
   for (int32_t k = 1; k <= kCells; ++k) {
     if (!ReadLine(*file.rdbuf(), line, kKeptLineLength)) {
-      ShowSaveMessage("Could not load " + file_name + " , it ends after line " + tavixunit::NumberText(k - 1) +
-                      " of " + tavixunit::NumberText(kCells) + "..");
+      ShowSaveMessage("Could not load " + file_name + " , it ends after line " + tavixunit::NumberText(k - 1) + " of " +
+                      tavixunit::NumberText(kCells) + "..");
       return;
     }
     if (!ReadCellValue(line, cells[k - 1])) {

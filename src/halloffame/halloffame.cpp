@@ -23,7 +23,12 @@ constexpr char kNoFileText[] = "Generating new highscores data ..";
 constexpr char kCannotSaveText[] = "Could not open highscores.ini , no highscore data will be saved..";
 // Characters that would break a data line or the file's lines, and how they are written.
 constexpr std::array<std::pair<char, const char*>, 6> kEscapes = {{
-    {'%', "%25"}, {'(', "%28"}, {',', "%2C"}, {')', "%29"}, {'\r', "%0D"}, {'\n', "%0A"},
+    {'%', "%25"},
+    {'(', "%28"},
+    {',', "%2C"},
+    {')', "%29"},
+    {'\r', "%0D"},
+    {'\n', "%0A"},
 }};
 // Bounds of the check value's parts, chosen so that no sum leaves 32 bits.
 constexpr int32_t kCheckModulus = 1000003;

@@ -37,7 +37,7 @@ void SaveHallOfFame();
 // ---- Table ---------------------------------------------------------------------------------------------
 int32_t QualifyingRank(int32_t time);  // 1..31, or 0 when the time does not get in
 void InsertEntry(const std::string& name, const std::string& motto, int32_t time);  // at its rank
-const Entry& SlotEntry(int32_t slot);  // slot 1..31
+const Entry& SlotEntry(int32_t slot);                                               // slot 1..31
 int32_t EntryCount();
 const std::string& LastName();
 const std::string& LastMotto();

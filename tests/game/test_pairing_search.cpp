@@ -26,7 +26,9 @@ bool Passable(int32_t column, int32_t row) {
 bool LineWithTwoTurns(int32_t c1, int32_t r1, int32_t c2, int32_t r2) {
   std::array<int32_t, kWide * kHigh * 4> best;
   best.fill(3);
-  struct Step { int32_t column, row, heading, turns; };
+  struct Step {
+    int32_t column, row, heading, turns;
+  };
   std::deque<Step> queue;
   for (int32_t heading = 0; heading < 4; ++heading) queue.push_back({c1, r1, heading, 0});
   while (!queue.empty()) {

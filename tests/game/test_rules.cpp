@@ -76,7 +76,7 @@ TEST_F(Rules, ClearBoardKeepsTilesLeft) {
 
 TEST(TilePictureName, NamesTheSheetCellWithoutClosingParenthesis) {
   const std::pair<int32_t, const char*> cases[] = {
-      {1, "tile(1,1"}, {9, "tile(9,1"}, {10, "tile(1,2"}, {37, "tile(1,5"},
+      {1, "tile(1,1"},  {9, "tile(9,1"}, {10, "tile(1,2"}, {37, "tile(1,5"},
       {45, "tile(9,5"}, {0, "tile(9,5"}, {46, "tile(9,5"}, {255, "tile(9,5"},
   };
   for (const auto& [kind, name] : cases) EXPECT_EQ(TilePictureName(kind), name) << "kind " << kind;
@@ -98,6 +98,8 @@ Picture With(Picture board, std::initializer_list<std::tuple<int32_t, int32_t, c
 }
 
 TEST_F(Rules, PairAllowedFollowsTheTwoTurnLine) {
+  // The boards read best as seven rows.
+  // clang-format off
   const PairCase cases[] = {
       {"side neighbours on a full board", With(kFull, {{6, 3, 'A'}, {7, 3, 'A'}}), 6, 3, 7, 3, true},
       {"stacked neighbours on a full board", With(kFull, {{6, 3, 'A'}, {6, 4, 'A'}}), 6, 3, 6, 4, true},
@@ -130,6 +132,7 @@ TEST_F(Rules, PairAllowedFollowsTheTwoTurnLine) {
       {"one turn through a corner", With(kFull, {{2, 2, 'A'}, {3, 2, '.'}, {4, 2, '.'}, {4, 3, '.'}, {4, 4, 'A'}}),
        2, 2, 4, 4, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SetBoard(c.board);
     EXPECT_EQ(PairAllowed(c.column1, c.row1, c.column2, c.row2), c.allowed) << c.what;
@@ -160,10 +163,8 @@ TEST_F(Rules, ResolvingRemovesAllowedPairsAndRefusesTheRest) {
   // A pair at (1,1)/(2,1), another A at (5,4) that nothing reaches, empty cells at (5,5)/(6,5).
   const Picture board = With(kFull, {{1, 1, 'A'}, {2, 1, 'A'}, {5, 4, 'A'}, {5, 5, '.'}, {6, 5, '.'}});
   const Case cases[] = {
-      {"a joinable pair", 1, 1, 2, 1, true},
-      {"a tile and an empty cell", 5, 4, 5, 5, false},
-      {"an empty cell and a tile", 5, 5, 5, 4, false},
-      {"two empty cells", 5, 5, 6, 5, false},
+      {"a joinable pair", 1, 1, 2, 1, true},           {"a tile and an empty cell", 5, 4, 5, 5, false},
+      {"an empty cell and a tile", 5, 5, 5, 4, false}, {"two empty cells", 5, 5, 6, 5, false},
       {"a pair without a line", 2, 1, 5, 4, false},
   };
   for (const auto& c : cases) {

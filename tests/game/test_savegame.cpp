@@ -125,11 +125,15 @@ TEST_F(SavedGame, BadFileIsReportedAndKeepsTheRunningGame) {
   const Case cases[] = {
       {"empty file", "", "Could not load savegame.vlm , it ends after line 0 of 84.."},
       {"too few lines", Lines(83, "4"), "Could not load savegame.vlm , it ends after line 83 of 84.."},
-      {"a word", Lines(4, "4") + "four\r\n" + Lines(79, "4"), "Could not load savegame.vlm , line 5 holds no tile number.."},
-      {"an empty line", Lines(12, "4") + "\r\n" + Lines(71, "4"), "Could not load savegame.vlm , line 13 holds no tile number.."},
+      {"a word", Lines(4, "4") + "four\r\n" + Lines(79, "4"),
+       "Could not load savegame.vlm , line 5 holds no tile number.."},
+      {"an empty line", Lines(12, "4") + "\r\n" + Lines(71, "4"),
+       "Could not load savegame.vlm , line 13 holds no tile number.."},
       {"a negative value", Lines(84, "-1"), "Could not load savegame.vlm , line 1 holds no tile number.."},
-      {"a value beyond a cell", Lines(83, "4") + "256\r\n", "Could not load savegame.vlm , line 84 holds no tile number.."},
-      {"binary junk", std::string("\0\xff\x01\n", 4) + Lines(90, "4"), "Could not load savegame.vlm , line 1 holds no tile number.."},
+      {"a value beyond a cell", Lines(83, "4") + "256\r\n",
+       "Could not load savegame.vlm , line 84 holds no tile number.."},
+      {"binary junk", std::string("\0\xff\x01\n", 4) + Lines(90, "4"),
+       "Could not load savegame.vlm , line 1 holds no tile number.."},
   };
   for (const auto& c : cases) {
     tavixunit::testing::ResetHeadless();

@@ -50,8 +50,8 @@ class HallOfFame : public ::testing::Test {
 
 TEST(TimeText, WritesMinutesSecondsAndMilliseconds) {
   const std::pair<int32_t, const char*> cases[] = {
-      {125500, "2:05.500"}, {65003, "1:05.3"}, {61000, "1:01.0"}, {60000, "1:00"}, {5000, "5.0"},
-      {999, "999"},         {0, "0"},          {1000, "1.0"},     {10005, "10.5"}, {600000, "10:00"},
+      {125500, "2:05.500"},   {65003, "1:05.3"}, {61000, "1:01.0"}, {60000, "1:00"}, {5000, "5.0"},
+      {999, "999"},           {0, "0"},          {1000, "1.0"},     {10005, "10.5"}, {600000, "10:00"},
       {3599999, "59:59.999"}, {-1500, "-1.500"},
   };
   for (const auto& [ms, text] : cases) EXPECT_EQ(TimeText(ms), text) << ms;
@@ -117,8 +117,9 @@ TEST_F(HallOfFame, SavedTableLoadsBackWithEveryCharacter) {
   std::getline(file, line);
   EXPECT_EQ(line.rfind("data(1,Ann %28the 2nd%29%2C 50%25,Greek \xC1\xE2\xE3 %28ok%29,5000,", 0), 0u) << line;
   std::getline(file, line);
-  EXPECT_EQ(line.rfind("data(2,Bob,Hello there,61000," + std::to_string(CheckValue("Bob", "Hello there", 61000)) + ",", 0),
-            0u)
+  EXPECT_EQ(
+      line.rfind("data(2,Bob,Hello there,61000," + std::to_string(CheckValue("Bob", "Hello there", 61000)) + ",", 0),
+      0u)
       << line;
 
   ResetHallOfFame();
@@ -192,8 +193,11 @@ TEST_F(HallOfFame, JunkFilesLoadWhatIsValid) {
       {"long lines", "n\r\nm\r\n" + std::string(100000, 'z') + "\r\ndata(1," + std::string(5000, 'q') + ")\r\n" + good,
        2, 7},
       {"many fields", "n\r\nm\r\ndata(3,ok,m,42" + std::string(60, ',') + ")\r\n", 1, 3},
-      {"slots out of range", "n\r\nm\r\ndata(0,x,m,1,0,0)\r\ndata(32,x,m,1,0,0)\r\ndata(-1,x,m,1,0,0)\r\n"
-       "data(99999999999,x,m,1,0,0)\r\n" + good, 1, 7},
+      {"slots out of range",
+       "n\r\nm\r\ndata(0,x,m,1,0,0)\r\ndata(32,x,m,1,0,0)\r\ndata(-1,x,m,1,0,0)\r\n"
+       "data(99999999999,x,m,1,0,0)\r\n" +
+           good,
+       1, 7},
       {"binary junk", std::string("\0\xff\r\n\x01(,)\r\n\0data(\0\r\n", 19) + "DATA(7,ok,m,42)\n", 1, 7},
       {"no line ends", "name only" + good, 0, 0},
       {"empty file", "", 0, 0},

@@ -16,12 +16,12 @@ constexpr int32_t kLineTokens = 25;
 constexpr size_t kLineLength = 200;  // only this much of a line is looked at
 
 // ---- Call splitter -------------------------------------------------------------------------------
-int32_t SplitCall(const std::string& text);            // field count: one more than the delimiters seen, at most 31
-std::string CallField(int32_t i);                      // field i (1..30); "" outside
-int32_t CallNumber(int32_t i);                         // field i as a number (1..30); 0 outside
+int32_t SplitCall(const std::string& text);             // field count: one more than the delimiters seen, at most 31
+std::string CallField(int32_t i);                       // field i (1..30); "" outside
+int32_t CallNumber(int32_t i);                          // field i as a number (1..30); 0 outside
 void SetCallField(int32_t i, const std::string& text);  // ignored outside 1..30
 void SetCallNumber(int32_t i, int32_t n);               // ignored outside 1..30
-void SetCallSeparator(char separator);                 // an extra delimiter; "," at start
+void SetCallSeparator(char separator);                  // an extra delimiter; "," at start
 
 // ---- Line splitter -------------------------------------------------------------------------------
 int32_t SplitLine(const std::string& line);  // token count: one more than the separators seen, at most 26
