@@ -22,8 +22,8 @@ constexpr int32_t kEchoTop = 430;
 constexpr int32_t kEchoLines = 12;
 constexpr int32_t kLineHeight = 22;
 constexpr int32_t kCorner = 24;
-constexpr std::array<const char*, 9> kCursors = {"ARROW", "WAIT", "APP_STARTING", "MOVE", "SIZE_NS",
-                                                  "SIZE_WE", "SIZE_NESW", "SIZE_NWSE", "EMPTY"};
+constexpr std::array<const char*, 9> kCursors = {"ARROW",   "WAIT",      "APP_STARTING", "MOVE", "SIZE_NS",
+                                                 "SIZE_WE", "SIZE_NESW", "SIZE_NWSE",    "EMPTY"};
 
 struct Demo {
   std::array<std::string, kEchoLines> echo;
@@ -52,8 +52,7 @@ void DrawEcho(const Demo& demo) {
 void DrawScene(const Demo& demo) {
   tu::FillScreen(tu::MakeColour(12, 16, 28));
   Write(30, 20, "Velmora — tavixunit", 45, tu::MakeColour(255, 220, 120));
-  Write(30, 80, "Καλώς ήρθατε! Το παράθυρο, τα πλήκτρα και το ποντίκι δουλεύουν.", 25,
-        tu::MakeColour(160, 220, 255));
+  Write(30, 80, "Καλώς ήρθατε! Το παράθυρο, τα πλήκτρα και το ποντίκι δουλεύουν.", 25, tu::MakeColour(160, 220, 255));
   Write(30, 115, "Welcome! Press keys or click anywhere; the echo below names them.", 25,
         tu::MakeColour(230, 230, 230));
   Write(30, 150, "F1: Greek/English key names   C: next cursor   S: cut the corners   Escape: end", 17,

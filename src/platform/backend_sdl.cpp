@@ -2,7 +2,11 @@
 // for what SDL cannot do here (the global pointer, the window shape, the keyboard layout).
 // Message boxes and the clipboard live in backend_sdl_services.cpp, sound in backend_sdl_sound.cpp.
 
-#include "platform/backend.h"
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <array>
@@ -13,11 +17,7 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
+#include "platform/backend.h"
 
 namespace tavixunit::backend {
 namespace {
@@ -76,7 +76,8 @@ int32_t VirtualKey(SDL_Scancode code, uint16_t mods) {
     case SDL_SCANCODE_0: return '0';
     case SDL_SCANCODE_KP_0: return num_lock ? 96 : 45;
     case SDL_SCANCODE_KP_PERIOD: return num_lock ? 110 : 46;
-    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return 13;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return 13;
     case SDL_SCANCODE_ESCAPE: return 27;
     case SDL_SCANCODE_BACKSPACE: return 8;
     case SDL_SCANCODE_TAB: return 9;
@@ -85,7 +86,8 @@ int32_t VirtualKey(SDL_Scancode code, uint16_t mods) {
     case SDL_SCANCODE_EQUALS: return 187;
     case SDL_SCANCODE_LEFTBRACKET: return 219;
     case SDL_SCANCODE_RIGHTBRACKET: return 221;
-    case SDL_SCANCODE_BACKSLASH: case SDL_SCANCODE_NONUSHASH: return 220;
+    case SDL_SCANCODE_BACKSLASH:
+    case SDL_SCANCODE_NONUSHASH: return 220;
     case SDL_SCANCODE_SEMICOLON: return 186;
     case SDL_SCANCODE_APOSTROPHE: return 222;
     case SDL_SCANCODE_GRAVE: return 192;
@@ -113,9 +115,12 @@ int32_t VirtualKey(SDL_Scancode code, uint16_t mods) {
     case SDL_SCANCODE_KP_MINUS: return 109;
     case SDL_SCANCODE_KP_PLUS: return 107;
     case SDL_SCANCODE_APPLICATION: return 93;
-    case SDL_SCANCODE_LSHIFT: case SDL_SCANCODE_RSHIFT: return 16;
-    case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL: return 17;
-    case SDL_SCANCODE_LALT: case SDL_SCANCODE_RALT: return 18;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return 16;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return 17;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT: return 18;
     case SDL_SCANCODE_LGUI: return 91;
     case SDL_SCANCODE_RGUI: return 92;
     default: return 0;
@@ -169,11 +174,8 @@ bool Translate(const SDL_Event& e, Event& out) {
         return true;
       }
       return false;
-    case SDL_QUIT:
-      out.kind = EventKind::kClose;
-      return true;
-    default:
-      return false;
+    case SDL_QUIT: out.kind = EventKind::kClose; return true;
+    default: return false;
   }
 }
 
@@ -181,8 +183,7 @@ bool Translate(const SDL_Event& e, Event& out) {
 // we, so a moving mouse cannot crowd out the clicks behind it.
 void TakeLatestMotion(SDL_Event& e) {
   SDL_Event next;
-  while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-         next.type == SDL_MOUSEMOTION) {
+  while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_MOUSEMOTION) {
     if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) break;
   }
 }
@@ -312,8 +313,8 @@ void SetWindowShape(const std::vector<Rect>& rects, bool none) {
   } else {
     // X rectangles are 16-bit; a window is far smaller, so clamping loses nothing real.
     const auto clamp16 = [](int32_t v) {
-      return static_cast<int16_t>(std::clamp<int32_t>(v, std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max()));
+      return static_cast<int16_t>(
+          std::clamp<int32_t>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
     };
     std::vector<XRectangle> xrects;
     xrects.reserve(rects.size());
@@ -373,8 +374,8 @@ void PointerPosition(int32_t& screen_x, int32_t& screen_y) {
   int win_x = 0;
   int win_y = 0;
   unsigned int mask = 0;
-  XQueryPointer(state.display, DefaultRootWindow(state.display), &root, &child, &root_x, &root_y, &win_x,
-                &win_y, &mask);
+  XQueryPointer(state.display, DefaultRootWindow(state.display), &root, &child, &root_x, &root_y, &win_x, &win_y,
+                &mask);
   screen_x = root_x;
   screen_y = root_y;
 }
@@ -420,9 +421,9 @@ void SetSystemCursor(SystemCursor cursor) {
   if (state.window == nullptr) return;
   // The two obsolete Win32 identifiers show as today's arrow and four-way arrow.
   static constexpr std::array<SDL_SystemCursor, kSystemCursorCount> kShapes = {
-      SDL_SYSTEM_CURSOR_ARROW,    SDL_SYSTEM_CURSOR_WAITARROW, SDL_SYSTEM_CURSOR_WAIT,
-      SDL_SYSTEM_CURSOR_ARROW,    SDL_SYSTEM_CURSOR_SIZEALL,   SDL_SYSTEM_CURSOR_SIZENESW,
-      SDL_SYSTEM_CURSOR_SIZENS,   SDL_SYSTEM_CURSOR_SIZENWSE,  SDL_SYSTEM_CURSOR_SIZEWE};
+      SDL_SYSTEM_CURSOR_ARROW,  SDL_SYSTEM_CURSOR_WAITARROW, SDL_SYSTEM_CURSOR_WAIT,
+      SDL_SYSTEM_CURSOR_ARROW,  SDL_SYSTEM_CURSOR_SIZEALL,   SDL_SYSTEM_CURSOR_SIZENESW,
+      SDL_SYSTEM_CURSOR_SIZENS, SDL_SYSTEM_CURSOR_SIZENWSE,  SDL_SYSTEM_CURSOR_SIZEWE};
   static_assert(static_cast<size_t>(SystemCursor::kSizeWe) + 1 == kShapes.size());
   const size_t index = static_cast<size_t>(cursor);
   SDL_Cursor*& made = state.system_cursors[index];

@@ -1,13 +1,13 @@
 // Sound through SDL's audio queue: each new sound clears what is queued, so it cuts the one
 // playing. A machine without an audio device stays silent; nothing is ever reported.
 
-#include "platform/backend.h"
+#include <SDL.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include <SDL.h>
+#include "platform/backend.h"
 
 namespace tavixunit::backend {
 namespace {
@@ -44,8 +44,8 @@ void PlaySoundFile(const std::string& path) {
   uint32_t length = 0;
   if (SDL_LoadWAV(path.c_str(), &file_spec, &data, &length) == nullptr) return;
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, file_spec.format, file_spec.channels, file_spec.freq,
-                                      state.spec.format, state.spec.channels, state.spec.freq);
+  const int built = SDL_BuildAudioCVT(&cvt, file_spec.format, file_spec.channels, file_spec.freq, state.spec.format,
+                                      state.spec.channels, state.spec.freq);
   if (built < 0) {
     SDL_FreeWAV(data);
     return;

@@ -19,9 +19,7 @@ constexpr size_t kBitmapHeader = 40;
 constexpr uint16_t kCursorType = 2;
 constexpr int32_t kPreferredSide = 32;  // the size the window system shows cursors at
 
-uint16_t Word(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
+uint16_t Word(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 
 uint32_t Dword(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
@@ -56,7 +54,9 @@ bool ChooseEntry(const std::vector<uint8_t>& bytes, Entry& chosen) {
     entry.size = Dword(bytes, at + 8);
     entry.offset = Dword(bytes, at + 12);
     if (entry.offset > bytes.size() || entry.size > bytes.size() - entry.offset) continue;
-    const auto distance = [](int32_t side) { return side > kPreferredSide ? side - kPreferredSide : kPreferredSide - side; };
+    const auto distance = [](int32_t side) {
+      return side > kPreferredSide ? side - kPreferredSide : kPreferredSide - side;
+    };
     if (!found || distance(entry.side) < distance(chosen.side)) chosen = entry;
     found = true;
   }

@@ -163,9 +163,7 @@ void SetLastKeyCode(int32_t code) { state.last_key = code; }
 
 std::string KeyboardLanguage() { return state.language; }
 
-void SetKeyboardLanguage(const std::string& name) {
-  state.language = UpperCase(name) == "GREEK" ? "greek" : "english";
-}
+void SetKeyboardLanguage(const std::string& name) { state.language = UpperCase(name) == "GREEK" ? "greek" : "english"; }
 
 std::string DetectKeyboardLayout() {
   const std::string id = backend::KeyboardLayoutId();
@@ -195,9 +193,7 @@ void WindowProcedure(const backend::Event& event) {
       state.pending_key = event.vk;
       NoteKey(event.vk, true);
       break;
-    case backend::EventKind::kKeyUp:
-      NoteKey(event.vk, false);
-      break;
+    case backend::EventKind::kKeyUp: NoteKey(event.vk, false); break;
     case backend::EventKind::kMotion:
       // The pointer moving over the window is the cursor notification (all button cells
       // forgotten) followed by the move itself (the wheel forgotten).
@@ -228,11 +224,9 @@ void WindowProcedure(const backend::Event& event) {
       RecordDamage(0, 0, pixels.width, pixels.height);
       break;
     }
-    case backend::EventKind::kClose:
-      DestroyMainWindow();
+    case backend::EventKind::kClose: DestroyMainWindow();  // ends the program: exit code 0
     case backend::EventKind::kNone:
-    case backend::EventKind::kOther:
-      break;
+    case backend::EventKind::kOther: break;
   }
 }
 

@@ -17,22 +17,18 @@ struct KeyNameEntry {
 // Single codes have first == last. Runs (digits, letters, number pad) name each code by one
 // character counted on from the run's first name.
 constexpr std::array<KeyNameEntry, 47> kKeyNames = {{
-    {1, 1, "LEFT MOUSE"},    {2, 2, "RIGHT MOUSE"},   {4, 4, "MIDDLE MOUSE"},
-    {8, 8, "BACKSPACE"},     {9, 9, "TAB"},           {13, 13, "ENTER"},
-    {16, 16, "SHIFT"},       {17, 17, "CONTROL"},     {18, 18, "ALT"},
-    {19, 19, "PAUSE"},       {27, 27, "ESCAPE"},      {32, 32, " "},
-    {33, 33, "PAGE UP"},     {34, 34, "PAGE DOWN"},   {35, 35, "END"},
-    {36, 36, "HOME"},        {37, 37, "LEFT ARROW"},  {38, 38, "UP ARROW"},
-    {39, 39, "RIGHT ARROW"}, {40, 40, "DOWN ARROW"},  {44, 44, "PRINTSCREEN"},
-    {45, 45, "INSERT"},      {46, 46, "DELETE"},      {48, 57, "0"},
-    {65, 90, "A"},           {91, 91, "WINDOWS"},     {93, 93, "MENU"},
-    {96, 105, "0"},          {106, 106, "*"},         {107, 107, "+"},
-    {108, 108, "\\"},        {109, 109, "-"},         {110, 110, "."},
-    {111, 111, "/"},         {144, 144, "NUM LOCK"},  {145, 145, "SCROLL LOCK"},
-    {186, 186, ";"},         {187, 187, "="},         {188, 188, ","},
-    {189, 189, "-"},         {190, 190, "."},         {191, 191, "/"},
-    {192, 192, "`"},         {219, 219, "["},         {220, 220, "\\"},
-    {221, 221, "]"},         {222, 222, "'"},
+    {1, 1, "LEFT MOUSE"},    {2, 2, "RIGHT MOUSE"}, {4, 4, "MIDDLE MOUSE"},  {8, 8, "BACKSPACE"},
+    {9, 9, "TAB"},           {13, 13, "ENTER"},     {16, 16, "SHIFT"},       {17, 17, "CONTROL"},
+    {18, 18, "ALT"},         {19, 19, "PAUSE"},     {27, 27, "ESCAPE"},      {32, 32, " "},
+    {33, 33, "PAGE UP"},     {34, 34, "PAGE DOWN"}, {35, 35, "END"},         {36, 36, "HOME"},
+    {37, 37, "LEFT ARROW"},  {38, 38, "UP ARROW"},  {39, 39, "RIGHT ARROW"}, {40, 40, "DOWN ARROW"},
+    {44, 44, "PRINTSCREEN"}, {45, 45, "INSERT"},    {46, 46, "DELETE"},      {48, 57, "0"},
+    {65, 90, "A"},           {91, 91, "WINDOWS"},   {93, 93, "MENU"},        {96, 105, "0"},
+    {106, 106, "*"},         {107, 107, "+"},       {108, 108, "\\"},        {109, 109, "-"},
+    {110, 110, "."},         {111, 111, "/"},       {144, 144, "NUM LOCK"},  {145, 145, "SCROLL LOCK"},
+    {186, 186, ";"},         {187, 187, "="},       {188, 188, ","},         {189, 189, "-"},
+    {190, 190, "."},         {191, 191, "/"},       {192, 192, "`"},         {219, 219, "["},
+    {220, 220, "\\"},        {221, 221, "]"},       {222, 222, "'"},
 }};
 
 // The function keys are named with a number, not a character run.
@@ -40,12 +36,10 @@ constexpr int32_t kF1 = 112;
 constexpr int32_t kF12 = 123;
 
 // Code page 1253 bytes of the Greek letters on the Latin keys A..Z, capital and small.
-constexpr std::array<uint8_t, 26> kGreekCapitals = {
-    193, 194, 216, 196, 197, 214, 195, 199, 201, 206, 202, 203, 204,
-    205, 207, 208, 58,  209, 211, 212, 200, 217, 211, 215, 213, 198};
-constexpr std::array<uint8_t, 26> kGreekSmall = {
-    225, 226, 248, 228, 229, 246, 227, 231, 233, 238, 234, 235, 236,
-    237, 239, 240, 59,  241, 243, 244, 232, 249, 242, 247, 245, 230};
+constexpr std::array<uint8_t, 26> kGreekCapitals = {193, 194, 216, 196, 197, 214, 195, 199, 201, 206, 202, 203, 204,
+                                                    205, 207, 208, 58,  209, 211, 212, 200, 217, 211, 215, 213, 198};
+constexpr std::array<uint8_t, 26> kGreekSmall = {225, 226, 248, 228, 229, 246, 227, 231, 233, 238, 234, 235, 236,
+                                                 237, 239, 240, 59,  241, 243, 244, 232, 249, 242, 247, 245, 230};
 
 std::string TableName(int32_t vk) {
   if (vk >= kF1 && vk <= kF12) return "F" + std::to_string(vk - kF1 + 1);

@@ -16,8 +16,7 @@ Region RectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   // A rectangle given corner first or corner last is the same rectangle.
   Region region;
   region.none = false;
-  region.rects.push_back({std::min(left, right), std::min(top, bottom), std::max(left, right),
-                          std::max(top, bottom)});
+  region.rects.push_back({std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
   return region;
 }
 
@@ -34,9 +33,8 @@ void CombineRegions(Region& into, const Region& other) {
 bool RegionContains(const Region& region, int32_t x, int32_t y) {
   // "No region" holds no point of its own: it is not a shape at all.
   if (region.none) return false;
-  return std::any_of(region.rects.begin(), region.rects.end(), [x, y](const RegionRect& r) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-  });
+  return std::any_of(region.rects.begin(), region.rects.end(),
+                     [x, y](const RegionRect& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
 }
 
 void SetWindowRegion(const Region& region, bool redraw) {

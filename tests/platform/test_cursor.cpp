@@ -39,8 +39,10 @@ std::vector<uint8_t> CursorFile(int32_t w, int32_t h, int32_t bits, int32_t hot_
   PutWord(image, static_cast<uint32_t>(bits));
   for (int i = 0; i < 6; ++i) PutDword(image, 0);
   for (uint32_t c : palette) PutDword(image, c);
-  for (auto row = colour_rows.rbegin(); row != colour_rows.rend(); ++row) image.insert(image.end(), row->begin(), row->end());
-  for (auto row = mask_rows.rbegin(); row != mask_rows.rend(); ++row) image.insert(image.end(), row->begin(), row->end());
+  for (auto row = colour_rows.rbegin(); row != colour_rows.rend(); ++row)
+    image.insert(image.end(), row->begin(), row->end());
+  for (auto row = mask_rows.rbegin(); row != mask_rows.rend(); ++row)
+    image.insert(image.end(), row->begin(), row->end());
 
   std::vector<uint8_t> file;
   PutWord(file, 0);
@@ -61,16 +63,14 @@ std::vector<uint8_t> CursorFile(int32_t w, int32_t h, int32_t bits, int32_t hot_
 // 2x2 of 32-bit pixels (BGRA): top-left opaque red, top-right half-transparent green,
 // bottom-left fully transparent, bottom-right opaque blue.
 std::vector<uint8_t> AlphaCursor() {
-  return CursorFile(2, 2, 32, 1, 0, {},
-                    {{0, 0, 255, 255, 0, 255, 0, 128}, {0, 0, 0, 0, 255, 0, 0, 255}},
+  return CursorFile(2, 2, 32, 1, 0, {}, {{0, 0, 255, 255, 0, 255, 0, 128}, {0, 0, 0, 0, 255, 0, 0, 255}},
                     {{0, 0, 0, 0}, {0, 0, 0, 0}});
 }
 
 // 3x2 one-bit cursor with a palette black/white and an AND mask: the top row is white,
 // opaque, opaque, see-through; the bottom row black, see-through, opaque.
 std::vector<uint8_t> MaskCursor() {
-  return CursorFile(3, 2, 1, 2, 1, {0x000000, 0xFFFFFF},
-                    {{0xE0, 0, 0, 0}, {0x00, 0, 0, 0}},
+  return CursorFile(3, 2, 1, 2, 1, {0x000000, 0xFFFFFF}, {{0xE0, 0, 0, 0}, {0x00, 0, 0, 0}},
                     {{0x20, 0, 0, 0}, {0x40, 0, 0, 0}});
 }
 

@@ -45,7 +45,8 @@ TEST_F(Shape, RegionCutsTheCornersAndNoRegionRestoresThem) {
   ASSERT_TRUE(xv::Screenshot(shot));
   const std::pair<int32_t, int32_t> inside[] = {{kW / 2, kH / 2}, {kCut, 0}, {0, kCut}, {kW - 1, kH - kCut - 1}};
   for (const auto& [x, y] : inside) EXPECT_EQ(shot.At(x, y), kFill) << x << "," << y;
-  const std::pair<int32_t, int32_t> outside[] = {{0, 0}, {kCut - 1, kCut - 1}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1}};
+  const std::pair<int32_t, int32_t> outside[] = {
+      {0, 0}, {kCut - 1, kCut - 1}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1}};
   for (const auto& [x, y] : outside) EXPECT_NE(shot.At(x, y), kFill) << x << "," << y;
   EXPECT_TRUE(tu::NeedsRedraw());
 

@@ -59,7 +59,8 @@ TEST(RealSound, PlayedFileReachesTheDevice) {
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   bool loud = false;
   for (size_t i = 0; i + 1 < bytes.size() && !loud; i += 2) {
-    const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+    const int16_t sample =
+        static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
     loud = sample > 4000 || sample < -4000;
   }
   EXPECT_TRUE(loud) << bytes.size() << " bytes written";

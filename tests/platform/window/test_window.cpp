@@ -2,10 +2,10 @@
 // the input cells with Win32 virtual-key codes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "platform/backend.h"
 #include "platform/services.h"
@@ -78,13 +78,13 @@ TEST_F(RealWindow, ClicksReachTheButtonCells) {
 
 TEST_F(RealWindow, KeysArriveAsVirtualKeyCodes) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"Return", 13},      {"a", 'A'},         {"z", 'Z'},           {"0", '0'},
-      {"F5", 116},         {"F12", 123},       {"Escape", 27},       {"space", 32},
-      {"BackSpace", 8},    {"Tab", 9},         {"Left", 37},         {"Next", 34},
-      {"Delete", 46},      {"minus", 189},     {"equal", 187},       {"semicolon", 186},
-      {"apostrophe", 222}, {"grave", 192},     {"comma", 188},       {"period", 190},
-      {"slash", 191},      {"backslash", 220}, {"bracketleft", 219}, {"bracketright", 221},
-      {"KP_Multiply", 106}, {"KP_Add", 107},   {"KP_Subtract", 109}, {"KP_Divide", 111},
+      {"Return", 13},       {"a", 'A'},         {"z", 'Z'},           {"0", '0'},
+      {"F5", 116},          {"F12", 123},       {"Escape", 27},       {"space", 32},
+      {"BackSpace", 8},     {"Tab", 9},         {"Left", 37},         {"Next", 34},
+      {"Delete", 46},       {"minus", 189},     {"equal", 187},       {"semicolon", 186},
+      {"apostrophe", 222},  {"grave", 192},     {"comma", 188},       {"period", 190},
+      {"slash", 191},       {"backslash", 220}, {"bracketleft", 219}, {"bracketright", 221},
+      {"KP_Multiply", 106}, {"KP_Add", 107},    {"KP_Subtract", 109}, {"KP_Divide", 111},
   };
   for (const auto& [keys, vk] : cases) EXPECT_EQ(Press(keys), vk) << keys;
 }

@@ -47,8 +47,7 @@ struct Server {
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       std::freopen("/dev/null", "w", stdout);
       std::freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-noreset",
-             static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
@@ -125,8 +124,8 @@ bool Screenshot(Shot& shot) {
   shot.height = height;
   shot.rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
   for (size_t i = 0; i < shot.rgb.size(); ++i) {
-    shot.rgb[i] = (static_cast<uint32_t>(bytes[3 * i]) << 16) | (static_cast<uint32_t>(bytes[3 * i + 1]) << 8) |
-                  bytes[3 * i + 2];
+    shot.rgb[i] =
+        (static_cast<uint32_t>(bytes[3 * i]) << 16) | (static_cast<uint32_t>(bytes[3 * i + 1]) << 8) | bytes[3 * i + 2];
   }
   return true;
 }
