@@ -3,6 +3,7 @@
 // count. It draws nothing; the caller redraws the cells that an outcome names.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,7 +42,7 @@ struct Spot {
 };
 struct SelectionOutcome {
   int32_t redraw_count = 0;  // cells to redraw: 1 (same cell picked twice) or 2
-  Spot redraw[2];
+  std::array<Spot, 2> redraw;
   bool pair_left = false;  // a pair left the board: the caller plays the pairing sound
 };
 void ClearSelection();                         // both spots (0, 0)
