@@ -81,6 +81,7 @@ void FillBackground() {
   const int64_t y_from = std::max<int64_t>(ly + 1, 1);
   const int64_t y_to = std::min<int64_t>(ly + StoreSetting(kSettingWidth), kMemoryHeight);
   const uint32_t background = static_cast<uint32_t>(StoreSetting(kSettingBackground));
+  if (x_from > x_to) return;  // a negative LENGTH or a load position right of the memory
   uint32_t* cells = StoreCells();
   for (int64_t y = y_from; y <= y_to; ++y) {
     uint32_t* row = cells + (y - 1) * kMemoryWidth;

@@ -187,6 +187,7 @@ TEST_F(QimFileTest, HostileFilesStayInsideTheMemory) {
       {"*=qim1*[LENGTH(-5)][WIDTH(-2147483648)]&c9,9,9p99999999999,1p9,5,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16}",
        true},
       {"*=qim2*&c9,9,9i" + std::string(5000, '\xff') + "," + std::string(5000, '\xff') + "p9,5}", true},
+      {"*=qim*[BK(1,1,1)][LENGTH(-5)][WIDTH(2)][C(9,9,9)][P(9,5)]", true},
       {"*=" + std::string(100000, 'q'), false},
   };
   for (const auto& c : hostile) {
@@ -205,6 +206,11 @@ TEST_F(QimFileTest, HostileFilesStayInsideTheMemory) {
   EXPECT_EQ(GetStorePixel(kMemoryWidth, kMemoryHeight), tavixunit::MakeColour(1, 1, 1));
   EXPECT_EQ(GetStorePixel(kMemoryWidth - 10, kMemoryHeight), 0u);
   EXPECT_EQ(GetStorePixel(kMemoryWidth - 1, kMemoryHeight - 1), 0x090909u);
+
+  // A load position beyond the memory's right edge fills nothing.
+  SetLoadPosition(kMemoryWidth + 5, 1);
+  ReadQimFile("hostile");
+  EXPECT_EQ(GetStorePixel(kMemoryWidth, 2), 0u);
 }
 
 TEST_F(QimFileTest, RawPicturesRoundTripWithTheirExtraRowAndColumn) {
