@@ -16,6 +16,9 @@ const std::string& SavedGamePath() {
   static const std::string path = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-fuzz-save-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    static std::string made;
+    made = pattern;
+    std::atexit([] { std::filesystem::remove_all(made); });
     return pattern + "/" + velmora::kSaveGameFile;
   }();
   return path;

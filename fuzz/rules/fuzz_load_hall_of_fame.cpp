@@ -17,6 +17,9 @@ const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-fuzz-fame-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    static std::string made;
+    made = pattern;
+    std::atexit([] { std::filesystem::remove_all(made); });
     return std::filesystem::path(pattern);
   }();
   return folder;
