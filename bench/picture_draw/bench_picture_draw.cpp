@@ -2,12 +2,11 @@
 // tiles, and loading the tile sheet from its JPEG file.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "picture/draw.h"
 #include "picture/jpeg.h"

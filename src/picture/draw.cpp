@@ -4,8 +4,8 @@
 
 #include "picture/draw.h"
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +28,8 @@ int64_t SelectionHeight(const PictureSelection& s) { return int64_t{s.bottom} - 
 // The DrawPicture rule for the current selection: cell (left + 1, top + 1) at window (x + 1, y + 1).
 void DrawSelectionAt(int64_t x, int64_t y, bool skip_transparent) {
   const PictureSelection& s = CurrentSelection();
-  if (DrawCells(tavixunit::DrawingSurface(), int64_t{s.left} + 1, int64_t{s.top} + 1, SelectionWidth(s), SelectionHeight(s), x + 1,
-                y + 1, skip_transparent)) {
+  if (DrawCells(tavixunit::DrawingSurface(), int64_t{s.left} + 1, int64_t{s.top} + 1, SelectionWidth(s),
+                SelectionHeight(s), x + 1, y + 1, skip_transparent)) {
     tavixunit::SurfaceChanged();
   }
 }
@@ -227,7 +227,8 @@ void TilePicture(const std::string& name) {
   bool drawn = false;
   for (int64_t y = 1; y < tavixunit::WindowHeight(); y += step_y) {
     for (int64_t x = 1; x < tavixunit::WindowWidth(); x += step_x) {
-      drawn |= DrawCells(canvas, int64_t{s.left} + 1, int64_t{s.top} + 1, SelectionWidth(s), SelectionHeight(s), x + 1, y + 1, true);
+      drawn |= DrawCells(canvas, int64_t{s.left} + 1, int64_t{s.top} + 1, SelectionWidth(s), SelectionHeight(s), x + 1,
+                         y + 1, true);
     }
   }
   if (drawn) tavixunit::SurfaceChanged();
@@ -246,7 +247,8 @@ void CopyPicture(const std::string& name, const std::string& new_name, int32_t x
   // Through a scratch block, so that a copy overlapping its original reads the original's cells.
   std::vector<uint32_t> cells(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int32_t j = 0; j < h; ++j) {
-    for (int32_t i = 0; i < w; ++i) cells[static_cast<size_t>(j) * w + i] = GetStorePixel(s.left + 1 + i, s.top + 1 + j);
+    for (int32_t i = 0; i < w; ++i)
+      cells[static_cast<size_t>(j) * w + i] = GetStorePixel(s.left + 1 + i, s.top + 1 + j);
   }
   for (int32_t j = 0; j < h; ++j) {
     for (int32_t i = 0; i < w; ++i) {

@@ -15,7 +15,7 @@
 namespace qim {
 
 // ---- Pixel by pixel ------------------------------------------------------------------------------
-void PutPicturePixel(int32_t x, int32_t y, uint32_t colour);  // skipped when it is the transparent colour
+void PutPicturePixel(int32_t x, int32_t y, uint32_t colour);      // skipped when it is the transparent colour
 void DrawPicture(const std::string& name, int32_t x, int32_t y);  // transparent cells left out
 void DrawPictureByIndex(int32_t index, int32_t x, int32_t y);     // every cell, transparency ignored
 

@@ -2,8 +2,8 @@
 
 #include "picture/draw_block.h"
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace qim {
@@ -37,10 +37,6 @@ bool CopyBlockToSurface(const tavixunit::Canvas& canvas, const uint32_t* block, 
   }
   return true;
 }
-
-}  // namespace qim
-
-namespace qim {
 
 bool FillSurfaceRect(const tavixunit::Canvas& canvas, int64_t left, int64_t top, int64_t right, int64_t bottom,
                      uint32_t pixel) {

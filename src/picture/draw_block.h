@@ -27,10 +27,6 @@ ClippedBlock ClipBlock(const tavixunit::Canvas& canvas, int64_t x, int64_t y, in
 bool CopyBlockToSurface(const tavixunit::Canvas& canvas, const uint32_t* block, int32_t pitch, int32_t w, int32_t h,
                         int64_t x, int64_t y);
 
-}  // namespace qim
-
-namespace qim {
-
 // Paints the rectangle left..right-1 x top..bottom-1 of the window in one surface pixel, clipped;
 // gives whether anything was written.
 bool FillSurfaceRect(const tavixunit::Canvas& canvas, int64_t left, int64_t top, int64_t right, int64_t bottom,

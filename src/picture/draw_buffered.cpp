@@ -1,8 +1,8 @@
 // Buffered drawing: pictures drawn into a window-sized copy, and only the rectangle they changed
 // copied back at the end.
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,8 @@
 
 #include "picture/draw_cells.h"
 
+#include <cstddef>
+
 #include "picture/draw_block.h"
 #include "picture/store.h"
 #include "platform/draw.h"

@@ -72,10 +72,9 @@ tavixunit::Region PictureRegion(const std::string& name, int32_t dx, int32_t dy)
         }
       }
       // Columns x..cx-1, rows y..cy; rows above that were visited past cx stay outside, as they always have.
-      tavixunit::CombineRegions(region, tavixunit::RectRegion(static_cast<int32_t>(x - l + dx),
-                                                              static_cast<int32_t>(y - t + dy),
-                                                              static_cast<int32_t>(cx - l + dx),
-                                                              static_cast<int32_t>(cy - t + dy + 1)));
+      tavixunit::CombineRegions(
+          region, tavixunit::RectRegion(static_cast<int32_t>(x - l + dx), static_cast<int32_t>(y - t + dy),
+                                        static_cast<int32_t>(cx - l + dx), static_cast<int32_t>(cy - t + dy + 1)));
       visited.Mark(x, y);
     }
   }

@@ -17,10 +17,10 @@
 namespace qim {
 namespace {
 
-constexpr size_t kHeaderSkip = 10;         // SOI and the start of the first segment are passed over
+constexpr size_t kHeaderSkip = 10;  // SOI and the start of the first segment are passed over
 constexpr uint8_t kMarkerLead = 0xFF;
 constexpr uint8_t kBaselineFrame = 0xC0;
-constexpr size_t kFrameFieldsSkip = 3;     // segment length and sample precision
+constexpr size_t kFrameFieldsSkip = 3;  // segment length and sample precision
 
 struct State {
   JpegSize size;  // of the last ReadJpegSize
@@ -31,8 +31,8 @@ uint8_t ByteAt(const uint8_t* data, size_t size, size_t offset) { return offset 
 
 // The program goes on without the picture; the player learns which file was at fault.
 void ReportUnreadableJpeg(const std::string& file_name) {
-  tavixunit::ShowMessageBox("QimFiles", "The picture " + file_name + " could not be read as a JPEG picture.", "OK",
-                            "!", "APPLICATION");
+  tavixunit::ShowMessageBox("QimFiles", "The picture " + file_name + " could not be read as a JPEG picture.", "OK", "!",
+                            "APPLICATION");
 }
 
 // The decoded file, or an empty bitmap after the message box.

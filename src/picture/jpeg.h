@@ -12,7 +12,7 @@ namespace qim {
 // Walks the file in byte pairs from offset 10 (even offsets only) to the first 0xFF 0xC0 and reads
 // the height and width behind it; 0 x 0 for a file shorter than 10 bytes or without that marker.
 void ReadJpegSize(const std::string& file_name);
-int32_t JpegWidth();   // from the last ReadJpegSize; 0 at start
+int32_t JpegWidth();  // from the last ReadJpegSize; 0 at start
 int32_t JpegHeight();
 struct JpegSize {
   int32_t width = 0;

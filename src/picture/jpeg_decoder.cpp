@@ -58,9 +58,9 @@ Bitmap DecodeJpeg(const uint8_t* data, size_t size) {
   bitmap.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
   // A damaged stream may still give most of the picture; TurboJPEG then reports a warning,
   // which we accept, and refuses only what it cannot decode at all.
-  const int result = tjDecompress2(decoder.get(), data, static_cast<unsigned long>(size),
-                                   reinterpret_cast<unsigned char*>(bitmap.pixels.data()), width, width * 4, height,
-                                   TJPF_BGRX, 0);
+  const int result =
+      tjDecompress2(decoder.get(), data, static_cast<unsigned long>(size),
+                    reinterpret_cast<unsigned char*>(bitmap.pixels.data()), width, width * 4, height, TJPF_BGRX, 0);
   if (result != 0 && tjGetErrorCode(decoder.get()) != TJERR_WARNING) return {};
   for (uint32_t& pixel : bitmap.pixels) pixel &= 0x00FFFFFFu;
   return bitmap;
@@ -84,8 +84,8 @@ Bitmap LoadJPEG(const std::string& file_name) {
 
 uint32_t BitmapPixel(const Bitmap& bitmap, int32_t x, int32_t y) {
   if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return tavixunit::kInvalidColour;
-  return tavixunit::PixelToColour(bitmap.pixels[static_cast<size_t>(y) * static_cast<size_t>(bitmap.width) +
-                                                static_cast<size_t>(x)]);
+  return tavixunit::PixelToColour(
+      bitmap.pixels[static_cast<size_t>(y) * static_cast<size_t>(bitmap.width) + static_cast<size_t>(x)]);
 }
 
 std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int32_t quality) {
@@ -94,9 +94,9 @@ std::vector<uint8_t> EncodeJpeg(const Bitmap& bitmap, int32_t quality) {
   if (encoder.get() == nullptr) return {};
   unsigned char* jpeg = nullptr;
   unsigned long jpeg_size = 0;
-  const int result = tjCompress2(encoder.get(), reinterpret_cast<const unsigned char*>(bitmap.pixels.data()),
-                                 bitmap.width, bitmap.width * 4, bitmap.height, TJPF_BGRX, &jpeg, &jpeg_size,
-                                 TJSAMP_420, quality, 0);
+  const int result =
+      tjCompress2(encoder.get(), reinterpret_cast<const unsigned char*>(bitmap.pixels.data()), bitmap.width,
+                  bitmap.width * 4, bitmap.height, TJPF_BGRX, &jpeg, &jpeg_size, TJSAMP_420, quality, 0);
   std::vector<uint8_t> bytes;
   if (result == 0 && jpeg != nullptr) bytes.assign(jpeg, jpeg + jpeg_size);
   tjFree(jpeg);

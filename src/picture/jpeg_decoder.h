@@ -23,8 +23,8 @@ struct Bitmap {
 std::vector<uint8_t> ReadFileBytes(const std::string& file_name);
 
 // ---- Decoding ------------------------------------------------------------------------------------
-Bitmap LoadJPEG(const std::string& file_name);          // the decoded file; empty if unreadable or not a JPEG
-Bitmap DecodeJpeg(const uint8_t* data, size_t size);    // the same from bytes in memory
+Bitmap LoadJPEG(const std::string& file_name);        // the decoded file; empty if unreadable or not a JPEG
+Bitmap DecodeJpeg(const uint8_t* data, size_t size);  // the same from bytes in memory
 bool BitmapIsEmpty(const Bitmap& bitmap);
 
 // Reads a pixel as the window system reads one from a bitmap: a colour reference (red in bits

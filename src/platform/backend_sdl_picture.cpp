@@ -3,7 +3,9 @@
 // programs put on the X clipboard. Large pictures arrive in pieces (the INCR protocol).
 
 // Our header first: X11 defines CurrentTime as a macro, which must not reach its declarations.
+// clang-format off
 #include "platform/services.h"
+// clang-format on
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -22,7 +24,9 @@ constexpr size_t kMaxTransfer = size_t{64} << 20;
 constexpr int64_t kMaxSide = 8192;
 constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
 
-bool SizeAcceptable(int64_t w, int64_t h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels; }
+bool SizeAcceptable(int64_t w, int64_t h) {
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
+}
 
 // One X connection and a hidden requestor window, closed on every way out.
 class Requestor {
@@ -86,8 +90,8 @@ class Requestor {
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window_, property_, 0, static_cast<long>(kMaxTransfer / 4), True,
-                           AnyPropertyType, &type, &format, &items, &after, &data) != Success) {
+    if (XGetWindowProperty(display_, window_, property_, 0, static_cast<long>(kMaxTransfer / 4), True, AnyPropertyType,
+                           &type, &format, &items, &after, &data) != Success) {
       return false;
     }
     const size_t unit = format == 32 ? sizeof(long) : format == 16 ? sizeof(short) : 1;

@@ -2,11 +2,10 @@
 // filled blocks. Pixels are checked on the headless surface.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "picture/draw.h"
 #include "picture/store.h"

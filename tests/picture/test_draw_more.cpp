@@ -2,11 +2,10 @@
 // and copied within the pixel memory.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "picture/draw.h"
 #include "picture/store.h"

@@ -1,12 +1,11 @@
 // The window region of a picture's opaque pixels, as skin-shaped windows take it.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "picture/draw.h"
 #include "picture/store.h"

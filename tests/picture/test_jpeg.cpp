@@ -3,13 +3,12 @@
 // are made here with the encoder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "picture/jpeg.h"
 #include "picture/jpeg_decoder.h"
@@ -40,8 +39,8 @@ Bitmap Gradient(int32_t w, int32_t h) {
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> MakeJpeg(const std::string& path, int32_t w, int32_t h) {
@@ -124,8 +123,12 @@ TEST_F(JpegTest, ReadJpegSizeOfFiles) {
 
 TEST(FileNameWithoutExtension, CutsAtTheLastDot) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"ancient", "ancient"},         {"ancient.jpg", "ancient"}, {"pics\\sheet.jpg", "pics\\sheet"},
-      {"a.b.jpg", "a.b"},             {".jpg", ""},               {"old.dir/file", "old"},
+      {"ancient", "ancient"},
+      {"ancient.jpg", "ancient"},
+      {"pics\\sheet.jpg", "pics\\sheet"},
+      {"a.b.jpg", "a.b"},
+      {".jpg", ""},
+      {"old.dir/file", "old"},
       {"", ""},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(FileNameWithoutExtension(name), expected) << name;
@@ -211,7 +214,7 @@ TEST_F(JpegTest, SizeComesFromTheHeaderAndPixelsFromTheDecoder) {
 TEST_F(JpegTest, UnreadableFilesAreNamedAndNotRegistered) {
   WriteBytes("nine.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I'});
   WriteBytes("text.jpg", std::vector<uint8_t>(400, 'x'));
-  for (const std::string& file : {"missing.jpg", "nine.jpg", "text.jpg"}) {
+  for (const std::string file : {"missing.jpg", "nine.jpg", "text.jpg"}) {
     tavixunit::testing::ResetHeadless();
     LoadJpegPicture(file);
     ASSERT_EQ(MessageBoxesShown().size(), 1u) << file;
