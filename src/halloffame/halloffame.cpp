@@ -187,9 +187,9 @@ void SaveHallOfFame() {
     const Entry& entry = Slot(slot);
     if (entry.name.empty()) continue;
     const int32_t check = CheckValue(entry.name, entry.motto, entry.time);
-    const std::string head = "data(" + tavixunit::NumberText(slot) + ",";
-    const std::string tail = "," + tavixunit::NumberText(entry.time) + "," + tavixunit::NumberText(check) + "," +
-                             tavixunit::NumberText(DecoyValue(check, RandomNumber())) + ")";
+    const std::string head = std::string("data(") + tavixunit::NumberText(slot) + ",";
+    const std::string tail = std::string(",") + tavixunit::NumberText(entry.time) + "," + tavixunit::NumberText(check) +
+                             "," + tavixunit::NumberText(DecoyValue(check, RandomNumber())) + ")";
     const size_t room = kLine - head.size() - tail.size() - 1;
     const std::string name = FitEscaped(entry.name, room - std::min(Escape(entry.motto).size(), room / 2));
     const std::string motto = FitEscaped(entry.motto, room - name.size());
@@ -248,7 +248,7 @@ int32_t DecoyValue(int32_t check, int32_t random) {
 
 std::string TimeText(int32_t milliseconds) {
   // Winning times are never negative; should one be, it is shown with a sign, not garbled.
-  if (milliseconds < 0) return "-" + TimeTextOf(-int64_t{milliseconds});
+  if (milliseconds < 0) return std::string("-").append(TimeTextOf(-int64_t{milliseconds}));
   return TimeTextOf(milliseconds);
 }
 
