@@ -92,9 +92,12 @@ void DealBoard() {
   state.tiles_left = kCells;
 }
 
-uint8_t Cell(int32_t column, int32_t row) { return state.cells[CellIndex(column, row)]; }
+// Off the board a cell reads as empty and takes nothing: a bad coordinate never reaches the table.
+uint8_t Cell(int32_t column, int32_t row) { return OnBoard(column, row) ? state.cells[CellIndex(column, row)] : 0; }
 
-void SetCell(int32_t column, int32_t row, uint8_t value) { state.cells[CellIndex(column, row)] = value; }
+void SetCell(int32_t column, int32_t row, uint8_t value) {
+  if (OnBoard(column, row)) state.cells[CellIndex(column, row)] = value;
+}
 
 int32_t TilesLeft() { return state.tiles_left; }
 

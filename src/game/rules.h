@@ -20,7 +20,7 @@ constexpr uint8_t kEmptyCell = 0;
 
 // ---- Board -------------------------------------------------------------------------------------
 // Cells are addressed by column 1..12 (left to right) and row 1..7 (top to bottom); 0 is empty,
-// 1..45 a tile kind. Addressing a cell off the board is a programmer's error (assertion).
+// 1..45 a tile kind. A cell off the board reads as empty and ignores writes.
 void ClearBoard();                                         // all cells 0; tiles left untouched
 void DealBoard();                                          // fresh random deal, tiles left 84
 uint8_t Cell(int32_t column, int32_t row);                 // value of a cell
