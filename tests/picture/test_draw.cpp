@@ -27,7 +27,7 @@ constexpr uint32_t kBackground = MakeColour(0, 0, 200);
 // A cell colour that tells cells apart: red and green carry the cell's coordinates.
 uint32_t CellColour(int32_t x, int32_t y) { return MakeColour(x, y, 77); }
 
-class DrawTest : public ::testing::Test {
+class QimDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
@@ -64,7 +64,7 @@ class DrawTest : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-TEST_F(DrawTest, DrawPictureFillsTheRectangleBesideItsPosition) {
+TEST_F(QimDrawTest, DrawPictureFillsTheRectangleBesideItsPosition) {
   for (int32_t x = 11; x <= 13; ++x) {
     for (int32_t y = 21; y <= 22; ++y) SetStorePixel(x, y, kRed);
   }
@@ -78,7 +78,7 @@ TEST_F(DrawTest, DrawPictureFillsTheRectangleBesideItsPosition) {
   }
 }
 
-TEST_F(DrawTest, TransparentCellsAreLeftOutByNameButPaintedByIndex) {
+TEST_F(QimDrawTest, TransparentCellsAreLeftOutByNameButPaintedByIndex) {
   Picture("flag", 10, 20, 13, 22);
   SetStorePixel(12, 21, kSkin);
   SetTransparentColour(kSkin);
@@ -92,7 +92,7 @@ TEST_F(DrawTest, TransparentCellsAreLeftOutByNameButPaintedByIndex) {
   EXPECT_TRUE(Shows(301, 201, 11, 21));
 }
 
-TEST_F(DrawTest, UnknownNameDrawsThePictureSelectedBefore) {
+TEST_F(QimDrawTest, UnknownNameDrawsThePictureSelectedBefore) {
   Picture("known", 10, 20, 13, 22);
   SelectPicture("known");
   DrawPicture("missing", 100, 200);
@@ -102,7 +102,7 @@ TEST_F(DrawTest, UnknownNameDrawsThePictureSelectedBefore) {
   EXPECT_TRUE(Untouched(401, 201));
 }
 
-TEST_F(DrawTest, FastDrawWithoutTransparencyCopiesTheWholeReadyImage) {
+TEST_F(QimDrawTest, FastDrawWithoutTransparencyCopiesTheWholeReadyImage) {
   Picture("tile", 10, 20, 14, 24);
   DrawPictureFast("tile", 100, 200);
   for (int32_t x = 100; x <= 105; ++x) {
@@ -117,7 +117,7 @@ TEST_F(DrawTest, FastDrawWithoutTransparencyCopiesTheWholeReadyImage) {
   EXPECT_FALSE(PictureRecord(LocatePicture("tile")).mask.exists);
 }
 
-TEST_F(DrawTest, MaskedFastDrawIsShiftedAndCropped) {
+TEST_F(QimDrawTest, MaskedFastDrawIsShiftedAndCropped) {
   Picture("tile", 10, 20, 14, 24);
   SetStorePixel(13, 22, kSkin);
   SetTransparentColour(kSkin);
@@ -138,7 +138,7 @@ TEST_F(DrawTest, MaskedFastDrawIsShiftedAndCropped) {
   EXPECT_EQ(record.ready.pixels[1 * 4 + 2], 0u) << "the ready image is black under the mask";
 }
 
-TEST_F(DrawTest, FastDrawKeepsTheImageOfItsFirstPreparation) {
+TEST_F(QimDrawTest, FastDrawKeepsTheImageOfItsFirstPreparation) {
   Picture("tile", 10, 20, 14, 24);
   DrawPictureFast("tile", 100, 200);
   const uint32_t first = SurfacePixel(101, 201);
@@ -151,7 +151,7 @@ TEST_F(DrawTest, FastDrawKeepsTheImageOfItsFirstPreparation) {
   EXPECT_EQ(SurfacePixel(101, 201), ColourToPixel(kRed));
 }
 
-TEST_F(DrawTest, FastDrawingDisabledDrawsPixelByPixel) {
+TEST_F(QimDrawTest, FastDrawingDisabledDrawsPixelByPixel) {
   Picture("tile", 10, 20, 14, 24);
   SetStorePixel(11, 21, kSkin);
   SetTransparentColour(kSkin);
@@ -163,13 +163,13 @@ TEST_F(DrawTest, FastDrawingDisabledDrawsPixelByPixel) {
   EXPECT_FALSE(PictureRecord(LocatePicture("tile")).ready.exists);
 }
 
-TEST_F(DrawTest, PrepareOnRegistrationBuildsTheImagesAtOnce) {
+TEST_F(QimDrawTest, PrepareOnRegistrationBuildsTheImagesAtOnce) {
   SetPrepareOnRegistration(true);
   Picture("tile", 10, 20, 14, 24);
   EXPECT_TRUE(PictureRecord(LocatePicture("tile")).ready.exists);
 }
 
-TEST_F(DrawTest, PicturesReachingPastTheWindowAreClipped) {
+TEST_F(QimDrawTest, PicturesReachingPastTheWindowAreClipped) {
   Picture("tile", 10, 20, 14, 24);
   SetTransparentColour(kSkin);
   for (const auto& [x, y] : {std::pair{-3, -3}, {997, 757}, {-100000, 5}, {2147483000, 2147483000}}) {
@@ -180,7 +180,7 @@ TEST_F(DrawTest, PicturesReachingPastTheWindowAreClipped) {
   EXPECT_TRUE(Shows(999, 759, 13, 23));  // the masked copy at (997, 757), one pixel up and left
 }
 
-TEST_F(DrawTest, ClipBoxLimitsEveryPath) {
+TEST_F(QimDrawTest, ClipBoxLimitsEveryPath) {
   Picture("tile", 10, 20, 14, 24);
   tavixunit::SetClipRect(0, 0, 102, 1000);
   DrawPicture("tile", 100, 200);
@@ -191,7 +191,7 @@ TEST_F(DrawTest, ClipBoxLimitsEveryPath) {
   EXPECT_TRUE(Untouched(102, 301));
 }
 
-TEST_F(DrawTest, EmptyOrHugeRecordsDrawNothingAndNeverCrash) {
+TEST_F(QimDrawTest, EmptyOrHugeRecordsDrawNothingAndNeverCrash) {
   tavixunit::testing::AnswerMessageBoxes({1, 1});
   RegisterPicture("empty", 11, 6, 10, 5);  // what a JPEG without a frame marker registers
   RegisterPicture("huge", 0, 0, 70000, 70000);
@@ -205,7 +205,7 @@ TEST_F(DrawTest, EmptyOrHugeRecordsDrawNothingAndNeverCrash) {
   EXPECT_EQ(tavixunit::testing::MessageBoxesShown().size(), 2u);
 }
 
-TEST_F(DrawTest, FillPictureAreaStartsOneRowHigherAndEndsBeforeTheLastRow) {
+TEST_F(QimDrawTest, FillPictureAreaStartsOneRowHigherAndEndsBeforeTheLastRow) {
   RegisterPicture("button", 10, 20, 14, 24);  // 4 x 4
   FillPictureArea("button", 100, 200, kRed);
   for (int32_t x = 100; x <= 105; ++x) {

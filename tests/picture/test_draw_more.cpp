@@ -22,7 +22,7 @@ using tavixunit::testing::SurfacePixel;
 
 constexpr uint32_t kBackground = MakeColour(0, 0, 200);
 
-class DrawMoreTest : public ::testing::Test {
+class QimDrawMoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
@@ -53,7 +53,7 @@ class DrawMoreTest : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-TEST_F(DrawMoreTest, OwnPlaceDrawsFromTheOuterCornerToTheLastButOne) {
+TEST_F(QimDrawMoreTest, OwnPlaceDrawsFromTheOuterCornerToTheLastButOne) {
   DrawPictureAtOwnPlace("tile");
   EXPECT_TRUE(Shows(10, 20, 10, 20));
   EXPECT_TRUE(Shows(13, 23, 13, 23));
@@ -61,7 +61,7 @@ TEST_F(DrawMoreTest, OwnPlaceDrawsFromTheOuterCornerToTheLastButOne) {
   EXPECT_EQ(SurfacePixel(9, 19), Background());
 }
 
-TEST_F(DrawMoreTest, CentredSlowAndFastAgree) {
+TEST_F(QimDrawMoreTest, CentredSlowAndFastAgree) {
   // x0 = 500 - 3 div 2 - 10 = 489, so cell 11 lands on column 500; rows likewise 380.
   DrawPictureCentred("tile");
   EXPECT_TRUE(Shows(500, 380, 11, 21));
@@ -72,7 +72,7 @@ TEST_F(DrawMoreTest, CentredSlowAndFastAgree) {
   EXPECT_TRUE(Shows(503, 383, 14, 24));
 }
 
-TEST_F(DrawMoreTest, MoveBlackensOnlyWhatThePictureUncovers) {
+TEST_F(QimDrawMoreTest, MoveBlackensOnlyWhatThePictureUncovers) {
   struct Move {
     int32_t to_x, to_y;
   };
@@ -94,7 +94,7 @@ TEST_F(DrawMoreTest, MoveBlackensOnlyWhatThePictureUncovers) {
   }
 }
 
-TEST_F(DrawMoreTest, TileOverlapsCopiesByOnePixelAndCoversTheWindow) {
+TEST_F(QimDrawMoreTest, TileOverlapsCopiesByOnePixelAndCoversTheWindow) {
   TilePicture("tile");
   EXPECT_TRUE(Shows(2, 2, 11, 21));
   EXPECT_TRUE(Shows(5, 5, 11, 21));  // the next copy starts on the last pixel of the one before
@@ -103,7 +103,7 @@ TEST_F(DrawMoreTest, TileOverlapsCopiesByOnePixelAndCoversTheWindow) {
   EXPECT_EQ(SurfacePixel(0, 0), Background());
 }
 
-TEST_F(DrawMoreTest, BufferedDrawingCopiesBackOnlyTheChangedRectangle) {
+TEST_F(QimDrawMoreTest, BufferedDrawingCopiesBackOnlyTheChangedRectangle) {
   BeginBufferedDrawing();
   DrawPictureBuffered("tile", 100, 200);
   DrawPictureBuffered("tile", 110, 210);
@@ -120,7 +120,7 @@ TEST_F(DrawMoreTest, BufferedDrawingCopiesBackOnlyTheChangedRectangle) {
   EXPECT_TRUE(Shows(301, 301, 11, 21));
 }
 
-TEST_F(DrawMoreTest, CopyRegistersTheCellsUnderANewName) {
+TEST_F(QimDrawMoreTest, CopyRegistersTheCellsUnderANewName) {
   CopyPicture("tile", "copy", 200, 300);
   ASSERT_GT(LocatePicture("copy"), 0);
   EXPECT_EQ(PictureProperty("copy", "X"), 200);

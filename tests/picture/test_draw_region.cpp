@@ -22,7 +22,7 @@ using tavixunit::RegionRect;
 constexpr uint32_t kOpaque = MakeColour(10, 200, 30);
 constexpr uint32_t kSkin = MakeColour(123, 123, 0);
 
-class RegionTest : public ::testing::Test {
+class QimRegionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
@@ -62,9 +62,9 @@ struct RegionCase {
   std::vector<RegionRect> rects;  // with the first pixel at (7, 9)
 };
 
-class RegionCases : public RegionTest, public ::testing::WithParamInterface<RegionCase> {};
+class QimRegionCases : public QimRegionTest, public ::testing::WithParamInterface<RegionCase> {};
 
-TEST_P(RegionCases, GrowsRectanglesRowThenDown) {
+TEST_P(QimRegionCases, GrowsRectanglesRowThenDown) {
   Picture(GetParam().rows);
   const tavixunit::Region region = PictureRegion("shape", 7, 9);
   ASSERT_FALSE(region.none);
@@ -77,7 +77,7 @@ TEST_P(RegionCases, GrowsRectanglesRowThenDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, RegionCases,
+    QimRegionShapes, QimRegionCases,
     ::testing::Values(RegionCase{"five by one", {"#####"}, {{7, 9, 12, 10}}},
                       RegionCase{"full block", {"###", "###", "###"}, {{7, 9, 10, 12}}},
                       RegionCase{"hole in a row", {"#.#"}, {{7, 9, 8, 10}, {9, 9, 10, 10}}},
@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(RegionTest, AllTransparentGivesNoRegion) {
+TEST_F(QimRegionTest, AllTransparentGivesNoRegion) {
   Picture({"...", "..."});
   EXPECT_TRUE(PictureRegion("shape", 0, 0).none);
 }
 
-TEST_F(RegionTest, TransparentColourCountsWithTransparencyOff) {
+TEST_F(QimRegionTest, TransparentColourCountsWithTransparencyOff) {
   Picture({"#.#"});
   TransparencyOff();
   const tavixunit::Region region = PictureRegion("shape", 0, 0);
@@ -104,7 +104,7 @@ TEST_F(RegionTest, TransparentColourCountsWithTransparencyOff) {
   EXPECT_TRUE(tavixunit::RegionContains(region, 2, 0));
 }
 
-TEST_F(RegionTest, PicturesLargerThanAScreenAreCoveredWhole) {
+TEST_F(QimRegionTest, PicturesLargerThanAScreenAreCoveredWhole) {
   for (int32_t x = 1; x <= 900; ++x) {
     for (int32_t y = 1; y <= 600; ++y) SetStorePixel(x, y, (x + y) % 97 == 0 ? kSkin : kOpaque);
   }

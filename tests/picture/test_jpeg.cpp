@@ -49,7 +49,7 @@ std::vector<uint8_t> MakeJpeg(const std::string& path, int32_t w, int32_t h) {
   return bytes;
 }
 
-class JpegTest : public ::testing::Test {
+class QimJpegTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
@@ -86,7 +86,7 @@ std::vector<uint8_t> Header(std::vector<uint8_t> rest) {
   return bytes;
 }
 
-TEST(JpegSizeOfBytes, WalksEvenPairsOnly) {
+TEST(QimJpegSize, WalksEvenPairsOnly) {
   const std::vector<SizeCase> cases = {
       {"nine bytes", {0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, 0, 200}, 0, 0},
       {"marker inside the skipped ten", {0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xC0, 0, 17, 8, 0, 200, 1, 44, 0, 0}, 0, 0},
@@ -107,7 +107,7 @@ TEST(JpegSizeOfBytes, WalksEvenPairsOnly) {
   EXPECT_EQ(JpegSizeOfBytes(nullptr, 0).width, 0);
 }
 
-TEST_F(JpegTest, ReadJpegSizeOfFiles) {
+TEST_F(QimJpegTest, ReadJpegSizeOfFiles) {
   MakeJpeg("real.jpg", 300, 200);
   WriteBytes("nine.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I'});
   ReadJpegSize("real.jpg");
@@ -121,7 +121,7 @@ TEST_F(JpegTest, ReadJpegSizeOfFiles) {
   EXPECT_EQ(JpegWidth(), 0);
 }
 
-TEST(FileNameWithoutExtension, CutsAtTheLastDot) {
+TEST(QimFileNames, CutsAtTheLastDot) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"ancient", "ancient"},
       {"ancient.jpg", "ancient"},
@@ -136,7 +136,7 @@ TEST(FileNameWithoutExtension, CutsAtTheLastDot) {
 
 // ---- Into the store ------------------------------------------------------------------------------
 
-TEST_F(JpegTest, CaptureSkipsTheFirstColumnAndRowAndReadsInvalidPastTheLast) {
+TEST_F(QimJpegTest, CaptureSkipsTheFirstColumnAndRowAndReadsInvalidPastTheLast) {
   MakeJpeg("sheet.jpg", 300, 200);
   const Bitmap decoded = LoadJPEG("sheet.jpg");
   ASSERT_EQ(decoded.width, 300);
@@ -162,7 +162,7 @@ TEST_F(JpegTest, CaptureSkipsTheFirstColumnAndRowAndReadsInvalidPastTheLast) {
   EXPECT_EQ(record.y2, 205);
 }
 
-TEST_F(JpegTest, PictureReachingPastTheMemoryIsLoadedInPart) {
+TEST_F(QimJpegTest, PictureReachingPastTheMemoryIsLoadedInPart) {
   MakeJpeg("wide.jpg", 300, 200);
   SetLoadPosition(2200, 0);
   LoadJpegPicture("wide.jpg");
@@ -181,7 +181,7 @@ TEST_F(JpegTest, PictureReachingPastTheMemoryIsLoadedInPart) {
   EXPECT_EQ(PictureProperty("wide", "X2"), 2499);
 }
 
-TEST_F(JpegTest, NamesKeepTheirFolderAndAreUpperCased) {
+TEST_F(QimJpegTest, NamesKeepTheirFolderAndAreUpperCased) {
   MakeJpeg("pics\\sheet.jpg", 8, 8);  // a backslash is an ordinary character in a file name here
   std::filesystem::create_directory("pics");
   MakeJpeg("pics/sheet.jpg", 8, 8);
@@ -191,7 +191,7 @@ TEST_F(JpegTest, NamesKeepTheirFolderAndAreUpperCased) {
   EXPECT_EQ(PictureRecord(LocatePicture("pics/sheet")).name, "PICS/SHEET");
 }
 
-TEST_F(JpegTest, SizeComesFromTheHeaderAndPixelsFromTheDecoder) {
+TEST_F(QimJpegTest, SizeComesFromTheHeaderAndPixelsFromTheDecoder) {
   // An extended-sequential frame marker decodes as usual, but the header walk looks for the
   // baseline one only: the record is empty while the cells are written.
   std::vector<uint8_t> bytes = MakeJpeg("plain.jpg", 40, 30);
@@ -211,7 +211,7 @@ TEST_F(JpegTest, SizeComesFromTheHeaderAndPixelsFromTheDecoder) {
   EXPECT_NE(GetStorePixel(101, 101), 0u);
 }
 
-TEST_F(JpegTest, UnreadableFilesAreNamedAndNotRegistered) {
+TEST_F(QimJpegTest, UnreadableFilesAreNamedAndNotRegistered) {
   WriteBytes("nine.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I'});
   WriteBytes("text.jpg", std::vector<uint8_t>(400, 'x'));
   for (const std::string file : {"missing.jpg", "nine.jpg", "text.jpg"}) {
@@ -232,7 +232,7 @@ TEST_F(JpegTest, UnreadableFilesAreNamedAndNotRegistered) {
 
 // ---- Straight onto the window --------------------------------------------------------------------
 
-TEST_F(JpegTest, DrawJpegFilePutsTheOriginAtThePositionAndLeavesTheStore) {
+TEST_F(QimJpegTest, DrawJpegFilePutsTheOriginAtThePositionAndLeavesTheStore) {
   MakeJpeg("splash.jpg", 300, 200);
   const Bitmap decoded = LoadJPEG("splash.jpg");
   DrawJpegFile("splash.jpg", 10, 20);
@@ -247,7 +247,7 @@ TEST_F(JpegTest, DrawJpegFilePutsTheOriginAtThePositionAndLeavesTheStore) {
   EXPECT_EQ(SurfacePixel(999, 759), decoded.pixels[59 * 300 + 99]);
 }
 
-TEST_F(JpegTest, TileCoversTheWindowWithCopies) {
+TEST_F(QimJpegTest, TileCoversTheWindowWithCopies) {
   MakeJpeg("back.jpg", 64, 48);
   const Bitmap decoded = LoadJPEG("back.jpg");
   TileJpegFile("back.jpg");
@@ -261,13 +261,13 @@ TEST_F(JpegTest, TileCoversTheWindowWithCopies) {
 
 // ---- From the clipboard -----------------------------------------------------------------------------
 
-TEST_F(JpegTest, ClipboardWithoutAPictureCapturesNothing) {
+TEST_F(QimJpegTest, ClipboardWithoutAPictureCapturesNothing) {
   CaptureClipboardPicture("clip");
   EXPECT_EQ(PictureCount(), 0);
   EXPECT_EQ(tavixunit::TextCursorY(), 0) << "no size line is written";
 }
 
-TEST_F(JpegTest, ClipboardPictureIsShownCapturedAndRegistered) {
+TEST_F(QimJpegTest, ClipboardPictureIsShownCapturedAndRegistered) {
   const Bitmap picture = Gradient(4, 3);
   SetLoadPosition(20, 30);
   CaptureShownPicture(picture, "clip");
