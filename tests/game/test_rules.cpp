@@ -187,7 +187,12 @@ TEST_F(Rules, ResolvingRemovesAllowedPairsAndRefusesTheRest) {
   }
 }
 
-TEST_F(Rules, ClicksOffTheBoardAreNotStored) {
+TEST_F(Rules, CellsAndClicksOffTheBoardAreIgnored) {
+  SetCell(13, 1, 5);
+  SetCell(1, 0, 5);
+  EXPECT_EQ(Cell(13, 1), 0);
+  EXPECT_EQ(Cell(1, 0), 0);
+  EXPECT_EQ(Cell(1, 1), 0);
   EXPECT_FALSE(SelectSpot(0, 0));
   EXPECT_FALSE(SelectSpot(13, 2));
   EXPECT_EQ(FirstSpot().column, 0);
