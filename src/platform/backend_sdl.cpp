@@ -261,6 +261,8 @@ bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, in
       return false;
     }
   }
+  // Keys are read as key presses only; an input method must not take any of them for text.
+  SDL_StopTextInput();
   SDL_RaiseWindow(state.window);
   SDL_FillRect(state.shadow != nullptr ? state.shadow : surface, nullptr, 0);
   state.changed = true;
