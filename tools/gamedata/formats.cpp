@@ -23,9 +23,7 @@ void PutText(Bytes& out, const char* text) {
   for (; *text; ++text) out.push_back(static_cast<uint8_t>(*text));
 }
 
-std::string ColourCommand(Colour c) {
-  return "c" + std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," + std::to_string(BlueOf(c));
-}
+std::string ColourNumbers(Colour c) { return NumberList({RedOf(c), GreenOf(c), BlueOf(c)}); }
 
 }  // namespace
 
@@ -79,9 +77,9 @@ std::string EncodeQim(const Image& image, const std::string& title) {
   for (const auto& [colour, count] : counts)
     if (count > best) best = count, background = colour;
 
-  std::string out = "{*" + title + "=qim1*[BK(" + std::to_string(RedOf(background)) + "," +
-                    std::to_string(GreenOf(background)) + "," + std::to_string(BlueOf(background)) + ")][LENGTH(" +
-                    std::to_string(image.width) + ")][WIDTH(" + std::to_string(image.height) + ")]&\n";
+  std::string out = "{*";
+  out.append(title).append("=qim1*[BK(").append(ColourNumbers(background)).append(")][LENGTH(");
+  out.append(std::to_string(image.width)).append(")][WIDTH(").append(std::to_string(image.height)).append(")]&\n");
   // Pixels grouped by colour (ascending), each group in reading order.
   std::map<Colour, std::vector<int32_t>> groups;
   for (int32_t i = 0; i < static_cast<int32_t>(image.pixels.size()); ++i) {
@@ -89,16 +87,25 @@ std::string EncodeQim(const Image& image, const std::string& title) {
     if (c != background) groups[c].push_back(i);
   }
   for (const auto& [colour, cells] : groups) {
-    out += ColourCommand(colour);
+    out.append("c").append(ColourNumbers(colour));
     size_t line = 0;
     for (int32_t cell : cells) {
-      out += "p" + std::to_string(cell % image.width + 1) + "," + std::to_string(cell / image.width + 1);
+      out.append("p").append(NumberList({cell % image.width + 1, cell / image.width + 1}));
       if (++line % 12 == 0) out += "\n";
     }
     out += "\n";
   }
   out += "}\n";
   return out;
+}
+
+std::string NumberList(std::initializer_list<int32_t> numbers) {
+  std::string text;
+  for (int32_t n : numbers) {
+    if (!text.empty()) text.push_back(',');
+    text.append(std::to_string(n));
+  }
+  return text;
 }
 
 Bytes EncodeWav(const std::vector<int16_t>& samples, int32_t sample_rate) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ Bytes EncodeWav(const std::vector<int16_t>& samples, int32_t sample_rate);
 // A 32 x 32 Windows cursor: one image, hot spot in the directory entry, 32-bit colour with alpha
 // and the AND mask (1 where the pixel is fully transparent).
 Bytes EncodeCursor(const Image& image, int32_t hot_x, int32_t hot_y);
+
+// Numbers written as the files want them: "208,219,241".
+std::string NumberList(std::initializer_list<int32_t> numbers);
 
 // ---- Files -------------------------------------------------------------------------------------
 void WriteFile(const std::string& path, const Bytes& bytes);  // creates parent folders; throws on failure

@@ -4,6 +4,7 @@
 
 #include "gamedata/art.h"
 #include "gamedata/font.h"
+#include "gamedata/formats.h"
 #include "gamedata/skin_theme.h"
 
 namespace gamedata {
@@ -168,10 +169,10 @@ std::string MakeColoursFile(int32_t skin) {
   std::string text;
   for (size_t k = 0; k < std::size(kKeys); ++k) {
     const Colour c = theme.slots[k];
-    const std::string value =
-        "(" + std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," + std::to_string(BlueOf(c)) + ")\n";
-    text += kKeys[k] + value;
-    if (k == 15) text += "Button_Text_Skin" + value;  // the second name of slot 16
+    std::string value(1, '(');
+    value.append(NumberList({RedOf(c), GreenOf(c), BlueOf(c)})).append(")\n");
+    text.append(kKeys[k]).append(value);
+    if (k == 15) text.append("Button_Text_Skin").append(value);  // the second name of slot 16
   }
   return text;
 }
