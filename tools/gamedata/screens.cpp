@@ -42,6 +42,15 @@ void Frame(Image& image, Colour ink) {
   MeanderBand(image, m, h - m - c, w - m - 1, h - m - 1, c, ink);
   MeanderBand(image, m, m, m + c - 1, h - m - 1, c, ink);
   MeanderBand(image, w - m - c, m, w - m - 1, h - m - 1, c, ink);
+  // The corners, where the bands cross, get a square with a rosette instead.
+  for (const int32_t cx : {m, w - m - c})
+    for (const int32_t cy : {m, h - m - c}) {
+      FillRect(image, cx, cy, cx + c - 1, cy + c - 1, ink);
+      PaintShape(image, [&](double x, double y) { return BoxDistance(x, y, cx + 2, cy + 2, cx + c - 3, cy + c - 3, 1); },
+                 Shade(ink, 0.35), cx, cy, cx + c, cy + c);
+      PaintShape(image, [&](double x, double y) { return CircleDistance(x, y, cx + c / 2.0 - 0.5, cy + c / 2.0 - 0.5, 4.5); },
+                 ink, cx, cy, cx + c, cy + c);
+    }
   const auto edge = [&](double x, double y) {
     return std::abs(BoxDistance(x, y, m + c + 5, m + c + 5, w - m - c - 6, h - m - c - 6, 0)) - 0.7;
   };
@@ -83,11 +92,11 @@ Image MakeSplash() {
   // A fan of tiles: one of each group, gently overlapping.
   const int32_t kinds[] = {1, 25, 38, 24, 29, 41, 4};
   for (int32_t k = 0; k < 7; ++k) {
-    const int32_t x = 88 + k * 72, y = 300 + std::abs(k - 3) * 14;
+    const int32_t x = 88 + k * 72, y = 330 + std::abs(k - 3) * 14;
     SmallTile(image, kinds[k], x, y, 1);
   }
-  DrawTextCentred(image, Typeface::kSans, 18, 333, 560, "Pair the tiles. Beat the clock.", kPaleGold);
-  DrawTextCentred(image, Typeface::kSans, 14, 333, 590, "Velmora 0.96", Shade(kIvory, 0.75));
+  DrawTextCentred(image, Typeface::kSans, 20, 333, 540, "Pair the tiles. Beat the clock.", kPaleGold);
+  DrawTextCentred(image, Typeface::kSans, 14, 333, 575, "Velmora 0.96", Shade(kIvory, 0.75));
   return image;
 }
 
@@ -124,7 +133,7 @@ Image MakeWinPicture() {
   Title(image, "Victory!", 78, 200, kGold);
   DrawTextCentred(image, Typeface::kSans, 22, 300, 250, "The board is clear.", kIvory);
   const int32_t kinds[] = {8, 8, 30, 30, 40, 40};
-  for (int32_t k = 0; k < 6; ++k) SmallTile(image, kinds[k], 88 + k * 72 + (k / 2) * 0, 290, 1);
+  for (int32_t k = 0; k < 6; ++k) SmallTile(image, kinds[k], 78 + k * 72 + (k / 2) * 8, 300, 1);
   return image;
 }
 
