@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # xfonts-base: the core X fonts SDL's message boxes are drawn with; a bare Xvfb has none.
   xvfb xdotool x11-utils imagemagick xfonts-base
+  # x11-xkb-utils: setxkbmap, for the window test that switches to a Greek keyboard layout.
+  x11-xkb-utils
 )
 
 missing=()
