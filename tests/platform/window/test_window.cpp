@@ -100,6 +100,18 @@ TEST_F(RealWindow, GreekLayoutIsDetectedAndKeysKeepTheirPlaceCodes) {
   EXPECT_EQ(tu::DetectKeyboardLayout(), "english");
 }
 
+TEST_F(RealWindow, KeypadDigitsFollowNumLock) {
+  // The same keypad keys (named by their Num Lock off keysyms, so xdotool adds no modifiers of
+  // its own) are cursor keys with Num Lock off and digits with it on.
+  const std::pair<const char*, int32_t> keys[] = {
+      {"KP_End", 97}, {"KP_Begin", 101}, {"KP_Insert", 96}, {"KP_Delete", 110}};
+  const int32_t off[] = {35, 12, 45, 46};
+  for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(Press(keys[i].first), off[i]) << keys[i].first;
+  ASSERT_EQ(Press("Num_Lock"), 144);
+  for (const auto& [key, on] : keys) EXPECT_EQ(Press(key), on) << key;
+  Press("Num_Lock");
+}
+
 TEST_F(RealWindow, ShiftIsDownWhileHeld) {
   xv::Run("xdotool keydown shift");
   EXPECT_TRUE(xv::WaitUntil([] { return tu::KeyDown(16); }));
