@@ -4,23 +4,13 @@
 #include <map>
 #include <string>
 
-#include "gamedata/font.h"
 #include "gamedata/generate.h"
 
 namespace gamedata::testing {
 
-// FreeType and fontconfig are released before the leak checker looks at the heap. Made on first
-// use, so it goes before the font module's own state at exit.
-inline void CloseFontsAtExit() {
-  struct Closer {
-    ~Closer() { CloseFonts(); }
-  };
-  static Closer closer;
-}
 
 inline const std::map<std::string, Bytes>& GameFolder() {
   static const std::map<std::string, Bytes> files = [] {
-    CloseFontsAtExit();
     std::map<std::string, Bytes> by_path;
     for (GameFile& file : MakeGameFolder()) by_path.emplace(file.path, std::move(file.bytes));
     return by_path;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game_folder_fixture.h"
+#include "platform/internal.h"
 
 namespace gd = gamedata;
 using gd::testing::GameFileBytes;
@@ -179,6 +180,18 @@ TEST(Cursors, AreWindowsCursorsWithHotSpotsAtTheirTips) {
       EXPECT_LE(std::abs(y1 - hot_y), 1);
     }
     EXPECT_TRUE(hot_x >= x0 - 1 && hot_x <= x1 + 1 && hot_y >= y0 - 1 && hot_y <= y1 + 1);
+    // The platform layer's own reader takes it as drawn.
+    tavixunit::backend::CursorImage read;
+    ASSERT_TRUE(tavixunit::internal::DecodeCursor(cur, read));
+    EXPECT_EQ(read.width, 32);
+    EXPECT_EQ(read.height, 32);
+    EXPECT_EQ(read.hot_x, hot_x);
+    EXPECT_EQ(read.hot_y, hot_y);
+    ASSERT_EQ(read.argb.size(), cursor.image.pixels.size());
+    for (size_t i = 0; i < read.argb.size(); ++i)
+      if (gd::AlphaOf(cursor.image.pixels[i]) == 255) {
+        EXPECT_EQ(read.argb[i], cursor.image.pixels[i]) << i;
+      }
   }
 }
 

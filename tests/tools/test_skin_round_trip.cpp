@@ -19,7 +19,6 @@ class SkinRoundTrip : public ::testing::Test {
   static void SetUpTestSuite() {
     folder_ = std::filesystem::temp_directory_path() / "velmora_skin_round_trip";
     std::filesystem::remove_all(folder_);
-    gd::testing::CloseFontsAtExit();
     gd::WriteGameFolder(folder_.string());
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }

@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <stdexcept>
 
@@ -28,6 +29,7 @@ struct State {
   FT_Library library = nullptr;
   std::array<FT_Face, static_cast<size_t>(Typeface::kCount)> faces{};
   std::array<std::string, static_cast<size_t>(Typeface::kCount)> files{};
+  bool closes_at_exit = false;
 };
 State state;
 
@@ -81,6 +83,9 @@ char32_t NextCodePoint(const std::string& s, size_t& i) {
 void OpenFonts() {
   if (state.library) return;
   if (FT_Init_FreeType(&state.library) != 0) throw std::runtime_error("FreeType did not start");
+  // Released before the program's static state goes, so that leak checkers see a clean exit.
+  if (!state.closes_at_exit) std::atexit(CloseFonts);
+  state.closes_at_exit = true;
   for (size_t k = 0; k < kFaces.size(); ++k) {
     state.files[k] = FindFontFile(kFaces[k]);
     if (FT_New_Face(state.library, state.files[k].c_str(), 0, &state.faces[k]) != 0)
