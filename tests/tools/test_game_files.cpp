@@ -58,8 +58,20 @@ TEST(GameFolder, IsTheSameByteForByteOnEveryRun) {
 TEST(GameFolder, WritesEveryFileUnderTheFolder) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora_game_folder_test";
   std::filesystem::remove_all(folder);
-  gd::WriteGameFolder(folder.string());
+  EXPECT_TRUE(gd::WriteGameFolder(folder.string()).empty());
   for (const auto& [path, bytes] : GameFolder()) EXPECT_TRUE(gd::ReadFile((folder / path).string()) == bytes) << path;
+  std::filesystem::remove_all(folder);
+}
+
+TEST(GameFolder, NeverOverwritesAProgramWithAPicture) {
+  // The game's executable and its splash picture share the name "velmora" in the game folder.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora_program_kept_test";
+  std::filesystem::remove_all(folder);
+  const gd::Bytes program = {0x7F, 'E', 'L', 'F', 2, 1, 1, 0};
+  gd::WriteFile((folder / "velmora").string(), program);
+  EXPECT_EQ(gd::WriteGameFolder(folder.string()), std::vector<std::string>{"velmora"});
+  EXPECT_EQ(gd::ReadFile((folder / "velmora").string()), program);
+  EXPECT_EQ(gd::ReadFile((folder / "velmorawin").string()), GameFileBytes("velmorawin"));
   std::filesystem::remove_all(folder);
 }
 

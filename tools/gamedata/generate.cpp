@@ -35,8 +35,18 @@ std::vector<GameFile> MakeGameFolder() {
   return files;
 }
 
-void WriteGameFolder(const std::string& folder) {
-  for (const GameFile& file : MakeGameFolder()) WriteFile(folder + "/" + file.path, file.bytes);
+std::vector<std::string> WriteGameFolder(const std::string& folder) {
+  std::vector<std::string> left_alone;
+  for (const GameFile& file : MakeGameFolder()) {
+    const std::string path = folder + "/" + file.path;
+    const Bytes existing = ReadFile(path);
+    if (existing.size() >= 4 && existing[0] == 0x7F && existing[1] == 'E' && existing[2] == 'L' && existing[3] == 'F') {
+      left_alone.push_back(file.path);
+      continue;
+    }
+    WriteFile(path, file.bytes);
+  }
+  return left_alone;
 }
 
 }  // namespace gamedata

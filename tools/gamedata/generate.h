@@ -17,7 +17,9 @@ struct GameFile {
 
 // ---- The game folder ---------------------------------------------------------------------------
 std::vector<GameFile> MakeGameFolder();            // every file, in a fixed order
-void WriteGameFolder(const std::string& folder);   // writes them under the folder
+// Writes them under the folder and gives the paths it left alone: a file already there that is a
+// program (the game's executable is also called "velmora") is never overwritten with a picture.
+std::vector<std::string> WriteGameFolder(const std::string& folder);
 
 // ---- Review ------------------------------------------------------------------------------------
 // A window frame put together from a skin's pieces by the game's frame rules (corners, edge tiles,

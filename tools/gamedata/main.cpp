@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
     if (argc == 3) {
       gamedata::WriteFile(argv[2], gamedata::EncodeJpeg(gamedata::MakePreview(), 90));
     } else {
-      gamedata::WriteGameFolder(first);
+      for (const std::string& path : gamedata::WriteGameFolder(first))
+        std::fprintf(stderr, "make_game_data: warning: %s/%s is a program, not overwritten by the picture of that name\n",
+                     first.c_str(), path.c_str());
     }
     gamedata::CloseFonts();
     const auto ms =
