@@ -44,8 +44,8 @@ Colour TransitionPixel(const Theme& t, int32_t style, int32_t i, int32_t j) {
 }
 
 std::vector<SkinPiece> FramePieces(const Theme& t) {
-  const int32_t n = kVirtualWidth, m = kVirtualHeight;
-  const int32_t right0 = n - (kUpRightWidth - 2);  // first window column of the right-hand pieces, less one
+  const int32_t m = kVirtualHeight;
+  const int32_t right0 = kVirtualWidth - (kUpRightWidth - 2);  // first window column of the right-hand pieces, less one
   const auto up_left = [&](int32_t style) {
     return Piece(kUpLeftWidth, kTitleRows, [&, style](int32_t i, int32_t j) { return At(t, style, 0, i, j); });
   };
@@ -90,7 +90,6 @@ std::vector<SkinPiece> FramePieces(const Theme& t) {
   add("up2transection", transition(2));
   add("down2left", down_left(2));
   add("up2left", up_left(2));
-  (void)n;
   return pieces;
 }
 

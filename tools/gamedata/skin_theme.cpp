@@ -72,7 +72,9 @@ Colour FramePixel(const Theme& theme, int32_t style, int32_t area, int32_t x, in
   if (y <= kTitleBandRows) {
     const int32_t d = EdgeDistance(dl, dr, dt, db, true);
     if (d < 0) return kSeeThrough;
-    if (d == 0 || y == kTitleBandRows) return theme.outline;
+    // The main window's shape starts the title's middle at its second row, so the outline is two
+    // rows deep along the top: the edge stays dark where the first row is cut away.
+    if (d == 0 || y == kTitleBandRows || (d == 1 && dt == 1)) return theme.outline;
     if (d == 1) return theme.highlight;
     const double t = (y - 2.0) / (kTitleBandRows - 3.0);
     if (style == 2) return Mix(theme.inactive_top, theme.inactive_bottom, t);
