@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)" --target velmora
 cd build/release/game
-exec ./velmora "$@"
+exec ../bin/velmora "$@"

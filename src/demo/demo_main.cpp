@@ -91,7 +91,8 @@ void SetShape(bool cut) {
 void OnKey(Demo& demo, const std::string& name) {
   const int32_t code = tu::LastKeyCode();
   if (code == kEscape) tu::DestroyMainWindow();
-  std::string shown = name.empty() ? std::string("(no name)") : "\"" + tu::Cp1253ToUtf8(name) + "\"";
+  std::string shown = "(no name)";
+  if (!name.empty()) shown = std::string(1, '"').append(tu::Cp1253ToUtf8(name)).append(1, '"');
   Echo(demo, "key " + shown + "  code " + tu::NumberText(code));
   if (code == kF1) {
     tu::SetKeyboardLanguage(tu::KeyboardLanguage() == "greek" ? "english" : "greek");

@@ -127,6 +127,7 @@ bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, in
   state.window_x = 0;
   state.window_y = 0;
   state.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  internal::SurfaceReplaced();
   return true;
 }
 
@@ -135,6 +136,7 @@ void CloseWindow() {
   state.pixels.clear();
   state.width = 0;
   state.height = 0;
+  internal::SurfaceReplaced();
 }
 
 bool WindowOpen() { return state.window_open; }
@@ -236,7 +238,10 @@ void ExitProgram(int code) { throw testing::ProgramExit(code); }
 // =============================================================================================
 namespace testing {
 
-void ResetHeadless() { state = State{}; }
+void ResetHeadless() {
+  state = State{};
+  internal::SurfaceReplaced();
+}
 
 void PushEvent(const backend::Event& event) { state.queue.push_back(event); }
 

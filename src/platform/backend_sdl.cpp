@@ -10,14 +10,15 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/internal.h"
 
 namespace tavixunit::backend {
 namespace {
@@ -40,10 +41,12 @@ struct State {
 
 State state;
 
+// Milliseconds since the machine started, wrapping at 2^32 like the window system's tick count.
 uint32_t Now() {
-  static const auto start = std::chrono::steady_clock::now();
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+  return static_cast<uint32_t>(ms);
 }
 
 bool EnsureVideo() {
@@ -169,6 +172,7 @@ bool Translate(const SDL_Event& e, Event& out) {
         out.kind = EventKind::kExpose;
         return true;
       }
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) internal::SurfaceReplaced();
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         out.kind = EventKind::kClose;
         return true;
@@ -267,6 +271,7 @@ bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, in
   SDL_FillRect(state.shadow != nullptr ? state.shadow : surface, nullptr, 0);
   state.changed = true;
   Present(true);
+  internal::SurfaceReplaced();
   return true;
 }
 
@@ -279,6 +284,7 @@ void CloseWindow() {
   if (state.shadow != nullptr) SDL_FreeSurface(state.shadow);
   if (state.window != nullptr) SDL_DestroyWindow(state.window);
   state = State{};
+  internal::SurfaceReplaced();
 }
 
 bool WindowOpen() { return state.window != nullptr; }

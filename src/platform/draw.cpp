@@ -44,10 +44,10 @@ struct State {
 
 State state;
 
+// The canvas is kept at hand between calls (pixel loops call PutPixel per pixel); the backend
+// says when its pixels move, and SetClipRect when the clip box changes.
 const Canvas& Surface() {
-  const backend::Pixels pixels = backend::Surface();
-  if (!state.canvas_valid || pixels.data != state.canvas.pixels || pixels.width != state.canvas.width ||
-      pixels.height != state.canvas.height || pixels.pitch != state.canvas.pitch) {
+  if (!state.canvas_valid) {
     state.canvas = DrawingSurface();
     state.canvas_valid = true;
   }
@@ -280,4 +280,9 @@ void RestoreScreen() {
 
 void FreeScreenCopy() { state.copy = ScreenCopy{}; }
 
+namespace internal {
+
+void SurfaceReplaced() { state.canvas_valid = false; }
+
+}  // namespace internal
 }  // namespace tavixunit

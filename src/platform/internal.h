@@ -26,6 +26,10 @@ void SetClipLimit(const ClipBox& box, bool none);
 bool ReadCursorFile(const std::string& path, backend::CursorImage& image);
 bool DecodeCursor(const std::vector<uint8_t>& bytes, backend::CursorImage& image);
 
+// The backend's pixels moved (window opened, closed or resized): drawing must ask for the
+// surface again instead of using the one it keeps at hand (draw.cpp).
+void SurfaceReplaced();
+
 // Module resets run by CreateMainWindow and by the tests' ResetWindowModule.
 void ResetInputState();
 
