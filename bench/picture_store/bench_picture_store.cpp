@@ -1,6 +1,7 @@
 // Reading .qim files: a large "qim1" picture (a colour and a pixel command for every pixel, the
 // worst case of the compact body) and the same picture in bracketed "qim" commands.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,7 @@ class QimFiles {
  public:
   QimFiles() {
     previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / "qim_bench";
+    folder_ = std::filesystem::temp_directory_path() / ("qim_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     std::filesystem::current_path(folder_);
     std::ofstream("big1.qim", std::ios::binary) << MakePicture(true);

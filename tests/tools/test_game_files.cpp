@@ -1,5 +1,6 @@
 // The files of the game folder: names, sizes and headers as the game's readers expect them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -17,21 +18,28 @@ using gd::testing::Le32;
 namespace {
 
 const char* const kSkinParts[] = {
-    "guiuppercase", "guilowercase", "guicontrol", "wnddn", "wndup", "wndlt", "wndrt", "guishift", "guialt",
-    "guiplus", "btns1", "btns2", "btns3", "chks1", "chks2", "chks3", "gr", "uk", "btncleft", "btncright",
-    "btncmain", "btncleftlight", "btncrightlight", "btncmainlight"};
-const char* const kWindowParts[] = {"downleft", "downmiddle", "downright", "middleleft", "middleright", "upleft",
-                                    "upmiddle2", "upmiddle", "upright", "uptransection", "btnminimize",
-                                    "btnmaximize", "btnexit", "up2middle", "middle2left", "up2transection",
-                                    "down2left", "up2left"};
-const char* const kCursors[] = {"Arrow", "Wait", "Forward", "Right", "Left", "Down", "Up", "Select", "Type",
-                                "Magnifier", "Use", "Pick", "Ring"};
+    "guiuppercase",  "guilowercase",   "guicontrol",   "wnddn", "wndup",    "wndlt",     "wndrt",
+    "guishift",      "guialt",         "guiplus",      "btns1", "btns2",    "btns3",     "chks1",
+    "chks2",         "chks3",          "gr",           "uk",    "btncleft", "btncright", "btncmain",
+    "btncleftlight", "btncrightlight", "btncmainlight"};
+const char* const kWindowParts[] = {"downleft",       "downmiddle",  "downright", "middleleft", "middleright",
+                                    "upleft",         "upmiddle2",   "upmiddle",  "upright",    "uptransection",
+                                    "btnminimize",    "btnmaximize", "btnexit",   "up2middle",  "middle2left",
+                                    "up2transection", "down2left",   "up2left"};
+const char* const kCursors[] = {"Arrow",  "Wait", "Forward",   "Right", "Left", "Down", "Up",
+                                "Select", "Type", "Magnifier", "Use",   "Pick", "Ring"};
 
 }  // namespace
 
 TEST(GameFolder, HoldsExactlyTheFilesTheGameOpens) {
-  std::set<std::string> expected = {"ancient", "velmora", "velmorawin", "instructions.jpg", "Resources/qmell.qim",
-                                    "Sounds/gong.wav", "Sounds/multipop.wav", "Sounds/reville.wav"};
+  std::set<std::string> expected = {"ancient",
+                                    "velmora",
+                                    "velmorawin",
+                                    "instructions.jpg",
+                                    "Resources/qmell.qim",
+                                    "Sounds/gong.wav",
+                                    "Sounds/multipop.wav",
+                                    "Sounds/reville.wav"};
   for (int k = 1; k <= 7; ++k) expected.insert("Sounds/pop" + std::to_string(k) + ".wav");
   for (const char* skin : {"skin1", "skin2"}) {
     const std::string folder = std::string("Resources/") + skin + "/";
@@ -56,7 +64,8 @@ TEST(GameFolder, IsTheSameByteForByteOnEveryRun) {
 }
 
 TEST(GameFolder, WritesEveryFileUnderTheFolder) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora_game_folder_test";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("velmora_game_folder_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   EXPECT_TRUE(gd::WriteGameFolder(folder.string()).empty());
   for (const auto& [path, bytes] : GameFolder()) EXPECT_TRUE(gd::ReadFile((folder / path).string()) == bytes) << path;
@@ -65,7 +74,8 @@ TEST(GameFolder, WritesEveryFileUnderTheFolder) {
 
 TEST(GameFolder, NeverOverwritesAProgramWithAPicture) {
   // The game's executable and its splash picture share the name "velmora" in the game folder.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora_program_kept_test";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("velmora_program_kept_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   const gd::Bytes program = {0x7F, 'E', 'L', 'F', 2, 1, 1, 0};
   gd::WriteFile((folder / "velmora").string(), program);
@@ -98,10 +108,9 @@ TEST(Sounds, AreMono16BitPcmOfTheRightLengths) {
   const struct {
     const char* file;
     double min_seconds, max_seconds;
-  } cases[] = {{"gong.wav", 1.5, 2.5},     {"multipop.wav", 0.2, 0.8}, {"reville.wav", 2.0, 4.0},
-               {"pop1.wav", 0.05, 0.3},    {"pop2.wav", 0.05, 0.3},    {"pop3.wav", 0.05, 0.3},
-               {"pop4.wav", 0.05, 0.3},    {"pop5.wav", 0.05, 0.3},    {"pop6.wav", 0.05, 0.3},
-               {"pop7.wav", 0.05, 0.3}};
+  } cases[] = {{"gong.wav", 1.5, 2.5},  {"multipop.wav", 0.2, 0.8}, {"reville.wav", 2.0, 4.0}, {"pop1.wav", 0.05, 0.3},
+               {"pop2.wav", 0.05, 0.3}, {"pop3.wav", 0.05, 0.3},    {"pop4.wav", 0.05, 0.3},   {"pop5.wav", 0.05, 0.3},
+               {"pop6.wav", 0.05, 0.3}, {"pop7.wav", 0.05, 0.3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const gd::Bytes& wav = GameFileBytes(std::string("Sounds/") + c.file);
@@ -126,7 +135,8 @@ TEST(Sounds, AreMono16BitPcmOfTheRightLengths) {
 
 TEST(Sounds, GongDiesAwayAndPopsDifferFromEachOther) {
   const auto rms = [](const gd::Bytes& wav, double from, double to) {
-    const size_t a = 44 + 2 * static_cast<size_t>(from * gd::kSampleRate), b = 44 + 2 * static_cast<size_t>(to * gd::kSampleRate);
+    const size_t a = 44 + 2 * static_cast<size_t>(from * gd::kSampleRate),
+                 b = 44 + 2 * static_cast<size_t>(to * gd::kSampleRate);
     double sum = 0;
     for (size_t i = a; i < b; i += 2) sum += std::pow(static_cast<int16_t>(Le16(wav, i)), 2);
     return std::sqrt(sum / ((b - a) / 2));

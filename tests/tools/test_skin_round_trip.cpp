@@ -1,6 +1,7 @@
 // Every skin picture, and the screen saver's logo, read back through the picture store's own
 // .qim reader gives exactly the pixels the generator drew.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -17,7 +18,7 @@ namespace {
 class SkinRoundTrip : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = std::filesystem::temp_directory_path() / "velmora_skin_round_trip";
+    folder_ = std::filesystem::temp_directory_path() / ("velmora_skin_round_trip_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     gd::WriteGameFolder(folder_.string());
   }
@@ -43,7 +44,8 @@ class SkinRoundTrip : public ::testing::Test {
     for (int32_t j = 1; j <= image.height; ++j)
       for (int32_t i = 1; i <= image.width; ++i) {
         const gd::Colour c = image.At(i - 1, j - 1);
-        wrong += qim::GetStorePixel(10 + i, 20 + j) != tavixunit::MakeColour(gd::RedOf(c), gd::GreenOf(c), gd::BlueOf(c));
+        wrong +=
+            qim::GetStorePixel(10 + i, 20 + j) != tavixunit::MakeColour(gd::RedOf(c), gd::GreenOf(c), gd::BlueOf(c));
       }
     EXPECT_EQ(wrong, 0);
   }
