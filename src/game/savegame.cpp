@@ -1,10 +1,7 @@
 // Saving and loading the board.
 #include "game/savegame.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <cstdio>
 #include <fstream>
 
 #include "game/rules.h"
@@ -19,33 +16,6 @@ constexpr size_t kKeptLineLength = 64;  // a cell value needs a few bytes; the r
 constexpr int32_t kLargestCellValue = 255;
 
 void ShowSaveMessage(const std::string& text) { tavixunit::ShowMessageBox(" ", text, "OK", "", "APPLICATION"); }
-
-// Writes `content` into a new file beside `path` and renames it over `path` only once it is
-// complete and on disk, so a failed save never leaves a half-written saved game.
-bool ReplaceFile(const std::string& path, const std::string& content) {
-  const std::string fresh = path + ".new";
-  std::FILE* file = std::fopen(fresh.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(fresh.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(fresh.c_str());
-  return ok;
-}
-
-// Next line without its CR LF, of which only the first `keep` bytes are kept; false at the end.
-bool ReadLine(std::streambuf& in, std::string& line, size_t keep) {
-  line.clear();
-  int c = in.sbumpc();
-  if (c == std::char_traits<char>::eof()) return false;
-  for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.sbumpc()) {
-    if (line.size() < keep) line.push_back(static_cast<char>(c));
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
 
 // The decimal number at the start of a line (blanks before it allowed, anything after it
 // ignored); false when the line does not start with a cell value 0..255.
@@ -74,7 +44,7 @@ void SaveGame(const std::string& file_name) {
       content += "\r\n";
     }
   }
-  if (!ReplaceFile(file_name, content)) ShowSaveMessage("Could not save " + file_name + " , the game was not saved..");
+  if (!tavixunit::ReplaceFileContents(file_name, content)) ShowSaveMessage("Could not save " + file_name + " , the game was not saved..");
 }
 
 void LoadGame(const std::string& file_name) {
@@ -89,7 +59,7 @@ void LoadGame(const std::string& file_name) {
   std::array<uint8_t, kCells> cells{};
   std::string line;
   for (int32_t k = 1; k <= kCells; ++k) {
-    if (!ReadLine(*file.rdbuf(), line, kKeptLineLength)) {
+    if (!tavixunit::ReadBoundedLine(*file.rdbuf(), line, kKeptLineLength)) {
       ShowSaveMessage("Could not load " + file_name + " , it ends after line " + tavixunit::NumberText(k - 1) + " of " +
                       tavixunit::NumberText(kCells) + "..");
       return;

@@ -1,12 +1,9 @@
 // The Hall of Fame table, its file and the time text.
 #include "halloffame/halloffame.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -98,34 +95,6 @@ std::string Unescape(const std::string& text) {
   return result;
 }
 
-// Writes `content` into a new file beside `path` and renames it over `path` only once it is
-// complete and on disk, so a crash or a full disk never costs the Hall of Fame.
-bool ReplaceFile(const std::string& path, const std::string& content) {
-  const std::string fresh = path + ".new";
-  std::FILE* file = std::fopen(fresh.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(fresh.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(fresh.c_str());
-  return ok;
-}
-
-// Next line without its CR LF, of which only the first `keep` bytes are kept (a file from
-// elsewhere may hold a line of any length); false at the end of the file.
-bool ReadLine(std::streambuf& in, std::string& line, size_t keep) {
-  line.clear();
-  int c = in.sbumpc();
-  if (c == std::char_traits<char>::eof()) return false;
-  for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.sbumpc()) {
-    if (line.size() < keep) line.push_back(static_cast<char>(c));
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
-
 int32_t RandomNumber() {
   if (!state.generator_seeded) {
     state.generator.seed(tavixunit::TickCount());
@@ -165,9 +134,9 @@ void LoadHallOfFame() {
   std::streambuf& in = *file.rdbuf();
   std::string line;
   // A name or motto longer than a data line may be is cut like one.
-  state.last_name = ReadLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastName;
-  state.last_motto = ReadLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastMotto;
-  while (ReadLine(in, line, tavixgui::kCallTextLength)) {
+  state.last_name = tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastName;
+  state.last_motto = tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastMotto;
+  while (tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength)) {
     tavixgui::SplitCall(line);
     if (!tavixunit::EqualsIgnoreCase(tavixgui::CallField(1), "data")) continue;
     const int32_t slot = tavixgui::CallNumber(2);
@@ -195,7 +164,7 @@ void SaveHallOfFame() {
     const std::string motto = FitEscaped(entry.motto, room - name.size());
     content += head + name + "," + motto + tail + "\r\n";
   }
-  if (!ReplaceFile(kHallOfFameFile, content)) ShowWarning(kCannotSaveText);
+  if (!tavixunit::ReplaceFileContents(kHallOfFameFile, content)) ShowWarning(kCannotSaveText);
 }
 
 // ---- Table ---------------------------------------------------------------------------------------------

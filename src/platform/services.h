@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ TimeOfDay CurrentTime();
 // part "DIRECTORY", "FILENAME", "EXTENTION", "FILENAME+EXTENTION"; "/" separates folders.
 std::string FileNamePart(const std::string& path, const std::string& part);
 std::string RemoveCharacter(const std::string& text, char character);
+// Writes the content into a new file beside `path` and renames it over `path` only once it is
+// complete and on disk: a crash or a full disk never leaves a half-written file. False, with
+// `path` untouched, when anything fails.
+bool ReplaceFileContents(const std::string& path, const std::string& content);
+// The next line of `in` without its LF or CR LF, of which only the first `keep` bytes are kept
+// (a file from elsewhere may hold a line of any length); false at the end of the input.
+bool ReadBoundedLine(std::streambuf& in, std::string& line, size_t keep);
 void SortTexts(std::vector<std::string>& list);
 
 // ---- Sound -------------------------------------------------------------------------------------------
