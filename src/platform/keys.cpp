@@ -42,7 +42,7 @@ constexpr std::array<uint8_t, 26> kGreekSmall = {225, 226, 248, 228, 229, 246, 2
                                                  237, 239, 240, 59,  241, 243, 244, 232, 249, 242, 247, 245, 230};
 
 std::string TableName(int32_t vk) {
-  if (vk >= kF1 && vk <= kF12) return "F" + std::to_string(vk - kF1 + 1);
+  if (vk >= kF1 && vk <= kF12) return std::string(1, 'F').append(std::to_string(vk - kF1 + 1));
   for (const KeyNameEntry& entry : kKeyNames) {
     if (vk < entry.first || vk > entry.last) continue;
     if (entry.first == entry.last) return entry.name;
