@@ -14,6 +14,8 @@ function(velmora_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 120)
   endif()
   target_compile_definitions(${name} PRIVATE VELMORA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  # Shared test helpers, as "support/....h".
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endfunction()
 
 # velmora_bench(<name> SOURCES <files...> LIBS <libs...> [WINDOW])

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "game/rules.h"
 #include "game/savegame.h"
 #include "platform/testing.h"
+#include "support/scratch_folder.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using velmora_test::ReadWholeFile;
+using velmora_test::WriteWholeFile;
 
 // Each test runs in a fresh folder of its own, since the saved game lives in the current folder.
 class SavedGame : public ::testing::Test {
@@ -20,26 +22,10 @@ class SavedGame : public ::testing::Test {
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
     ResetRules();
-    home_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "velmora-save-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
+    folder_.emplace("velmora-save");
   }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { folder_.reset(); }
 
-  static std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static void WriteFile(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
-  }
   static std::string Board() {
     std::string cells;
     for (int32_t row = 1; row <= kRows; ++row) {
@@ -57,8 +43,7 @@ class SavedGame : public ::testing::Test {
     return shown.empty() ? std::string() : shown.back().text;
   }
 
-  fs::path home_;
-  fs::path folder_;
+  std::optional<velmora_test::ScratchFolder> folder_;
 };
 
 TEST_F(SavedGame, FreshDealRoundTrips) {
@@ -81,7 +66,7 @@ TEST_F(SavedGame, FileHoldsRowsTopToBottomInCrLfLines) {
   SetCell(12, 7, 200);  // values above 45 are kept as they are
   SetCell(2, 1, 5);
   SaveGame(kSaveGameFile);
-  const std::string text = ReadFile(kSaveGameFile);
+  const std::string text = ReadWholeFile(kSaveGameFile);
   EXPECT_EQ(text, "0\r\n5\r\n" + Lines(10, "0") + "17\r\n" + Lines(70, "0") + "200\r\n");
   ClearBoard();
   LoadGame(kSaveGameFile);
@@ -141,7 +126,7 @@ TEST_F(SavedGame, BadFileIsReportedAndKeepsTheRunningGame) {
     DealBoard();
     SetTilesLeft(50);
     const std::string running = Board();
-    WriteFile(kSaveGameFile, c.content);
+    WriteWholeFile(kSaveGameFile, c.content);
     LoadGame(kSaveGameFile);
     EXPECT_EQ(LastMessage(), c.message) << c.what;
     EXPECT_EQ(Board(), running) << c.what;
@@ -151,7 +136,8 @@ TEST_F(SavedGame, BadFileIsReportedAndKeepsTheRunningGame) {
 
 TEST_F(SavedGame, LinesAreReadLeniently) {
   // LF-only line ends, blanks before a number, anything after it, and lines past the 84th.
-  WriteFile(kSaveGameFile, " 7 tiles\n" + std::string(5000, 'x').insert(0, "8") + "\n" + Lines(82, "0") + "junk\r\n");
+  WriteWholeFile(kSaveGameFile,
+                 " 7 tiles\n" + std::string(5000, 'x').insert(0, "8") + "\n" + Lines(82, "0") + "junk\r\n");
   LoadGame(kSaveGameFile);
   EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty());
   EXPECT_EQ(Cell(1, 1), 7);
@@ -160,12 +146,12 @@ TEST_F(SavedGame, LinesAreReadLeniently) {
 }
 
 TEST_F(SavedGame, SaveThatCannotBeWrittenKeepsTheOldFile) {
-  WriteFile(kSaveGameFile, "old");
+  WriteWholeFile(kSaveGameFile, "old");
   fs::create_directory(std::string(kSaveGameFile) + ".new");  // the new file cannot be created
   DealBoard();
   SaveGame(kSaveGameFile);
   EXPECT_EQ(LastMessage(), "Could not save savegame.vlm , the game was not saved..");
-  EXPECT_EQ(ReadFile(kSaveGameFile), "old");
+  EXPECT_EQ(ReadWholeFile(kSaveGameFile), "old");
   EXPECT_EQ(TilesLeft(), 84);
 
   // A saved game that cannot be replaced (a folder in its place) is reported the same way.

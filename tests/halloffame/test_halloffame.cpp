@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "gui/text/splitters.h"
 #include "halloffame/halloffame.h"
 #include "platform/testing.h"
+#include "support/scratch_folder.h"
 
 namespace halloffame {
 namespace {
@@ -21,31 +22,18 @@ class HallOfFame : public ::testing::Test {
     tavixunit::testing::ResetHeadless();
     tavixgui::ResetSplitters();
     ResetHallOfFame();
-    home_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "velmora-fame-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
+    folder_.emplace("velmora-fame");
   }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { folder_.reset(); }
 
-  static std::string ReadFile() {
-    std::ifstream in(kHallOfFameFile, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static void WriteFile(const std::string& content) { std::ofstream(kHallOfFameFile, std::ios::binary) << content; }
+  static std::string ReadFile() { return velmora_test::ReadWholeFile(kHallOfFameFile); }
+  static void WriteFile(const std::string& content) { velmora_test::WriteWholeFile(kHallOfFameFile, content); }
   // Fills the table with times 1000, 2000, ... as entries "p1", "p2", ...
   static void Fill(int32_t entries) {
     for (int32_t i = 1; i <= entries; ++i) InsertEntry("p" + std::to_string(i), "m", i * 1000);
   }
 
-  fs::path home_;
-  fs::path folder_;
+  std::optional<velmora_test::ScratchFolder> folder_;
 };
 
 TEST(TimeText, WritesMinutesSecondsAndMilliseconds) {

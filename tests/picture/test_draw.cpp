@@ -2,9 +2,8 @@
 // filled blocks. Pixels are checked on the headless surface.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "picture/draw.h"
@@ -12,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/scratch_folder.h"
 
 namespace qim {
 namespace {
@@ -34,17 +34,11 @@ class QimDrawTest : public ::testing::Test {
     ResetStoreModule();
     ResetDrawModule();
     // The store writes its logs into the current folder.
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / ("qim_draw_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
+    folder_.emplace("qim-draw");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     tavixunit::FillScreen(kBackground);
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { folder_.reset(); }
 
   // Registers (x1, y1, x2, y2) with every cell coloured by CellColour, except the given cells.
   static void Picture(const std::string& name, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -60,8 +54,7 @@ class QimDrawTest : public ::testing::Test {
   }
   static bool Untouched(int32_t x, int32_t y) { return SurfacePixel(x, y) == ColourToPixel(kBackground); }
 
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<velmora_test::ScratchFolder> folder_;
 };
 
 TEST_F(QimDrawTest, DrawPictureFillsTheRectangleBesideItsPosition) {

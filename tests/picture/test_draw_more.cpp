@@ -2,9 +2,8 @@
 // and copied within the pixel memory.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "picture/draw.h"
@@ -12,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/scratch_folder.h"
 
 namespace qim {
 namespace {
@@ -28,10 +28,7 @@ class QimDrawMoreTest : public ::testing::Test {
     tavixunit::testing::ResetHeadless();
     ResetStoreModule();
     ResetDrawModule();
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / ("qim_draw_more_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
+    folder_.emplace("qim-draw-more");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     tavixunit::FillScreen(kBackground);
     // Every cell of the memory's corner tells its coordinates; "tile" is (10, 20, 14, 24), 4 x 4.
@@ -40,17 +37,13 @@ class QimDrawMoreTest : public ::testing::Test {
     }
     RegisterPicture("tile", 10, 20, 14, 24);
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { folder_.reset(); }
   static bool Shows(int32_t x, int32_t y, int32_t cx, int32_t cy) {
     return SurfacePixel(x, y) == ColourToPixel(MakeColour(cx, cy, 77));
   }
   static uint32_t Background() { return ColourToPixel(kBackground); }
 
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<velmora_test::ScratchFolder> folder_;
 };
 
 TEST_F(QimDrawMoreTest, OwnPlaceDrawsFromTheOuterCornerToTheLastButOne) {

@@ -1,9 +1,8 @@
 // The window region of a picture's opaque pixels, as skin-shaped windows take it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/testing.h"
+#include "support/scratch_folder.h"
 
 namespace qim {
 namespace {
@@ -27,16 +27,10 @@ class QimRegionTest : public ::testing::Test {
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
     ResetStoreModule();
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / ("qim_region_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
+    folder_.emplace("qim-region");
     SetTransparentColour(kSkin);
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { folder_.reset(); }
 
   // A picture at (100, 50) drawn from rows of text: '#' opaque, '.' transparent.
   static void Picture(const std::vector<std::string>& rows) {
@@ -48,8 +42,7 @@ class QimRegionTest : public ::testing::Test {
     RegisterPicture("shape", 100, 50, 100 + w, 50 + h);
   }
 
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<velmora_test::ScratchFolder> folder_;
 };
 
 bool operator==(const RegionRect& a, const RegionRect& b) {

@@ -3,10 +3,10 @@
 // are made here with the encoder.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "platform/draw.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/scratch_folder.h"
 
 namespace qim {
 namespace {
@@ -55,19 +56,12 @@ class QimJpegTest : public ::testing::Test {
     tavixunit::testing::ResetHeadless();
     ResetStoreModule();
     ResetJpegState();
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / ("qim_jpeg_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
+    folder_.emplace("qim-jpeg");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { folder_.reset(); }
 
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<velmora_test::ScratchFolder> folder_;
 };
 
 // ---- Header walk ---------------------------------------------------------------------------------

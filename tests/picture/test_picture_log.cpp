@@ -7,7 +7,7 @@
 namespace qim {
 namespace {
 
-using testing::ReadFileText;
+using testing::ReadWholeFile;
 using PictureLogTest = testing::StoreTest;
 
 TEST_F(PictureLogTest, DumpsAreCreatedThenAppended) {
@@ -16,7 +16,7 @@ TEST_F(PictureLogTest, DumpsAreCreatedThenAppended) {
   RegisterPicture("BTNEXIT", 0, 0, 1, 1);
   SetBinarySearch(false);
   WriteStoreStatistics("second");
-  EXPECT_EQ(ReadFileText(kStatisticsFile),
+  EXPECT_EQ(ReadWholeFile(kStatisticsFile),
             "QIM SESSION START 0.751------------------\r\n"
             "QIM loaded : 0\r\n"
             "Reason of output : first\r\n"
@@ -35,7 +35,7 @@ TEST_F(PictureLogTest, DumpsAreCreatedThenAppended) {
 TEST_F(PictureLogTest, DebugLinesAreAppended) {
   WriteStoreDebugLine("QIM Memory Full");
   WriteStoreDebugLine("Could not unload QIM `\xe1` , 0");
-  EXPECT_EQ(ReadFileText(kDebugLogFile), "QIM Memory Full\r\nCould not unload QIM `\xe1` , 0\r\n");
+  EXPECT_EQ(ReadWholeFile(kDebugLogFile), "QIM Memory Full\r\nCould not unload QIM `\xe1` , 0\r\n");
   EXPECT_FALSE(std::filesystem::exists(kStatisticsFile));
 }
 

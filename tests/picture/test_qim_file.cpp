@@ -8,8 +8,8 @@
 namespace qim {
 namespace {
 
-using testing::ReadFileText;
-using testing::WriteFileText;
+using testing::ReadWholeFile;
+using testing::WriteWholeFile;
 using QimFileTest = testing::StoreTest;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -92,7 +92,7 @@ TEST_F(QimFileTest, ReadingRulesOfTheBodies) {
     SCOPED_TRACE(c.label);
     ResetPictureStore();
     ResetQimReader();
-    WriteFileText("body.qim", c.file);
+    WriteWholeFile("body.qim", c.file);
     SetLoadPosition(10, 10);
     ReadQimFile("body");
     for (const auto& [x, y] : c.set) EXPECT_EQ(GetStorePixel(10 + x, 10 + y), 0x090909u) << x << "," << y;
@@ -102,8 +102,8 @@ TEST_F(QimFileTest, ReadingRulesOfTheBodies) {
 }
 
 TEST_F(QimFileTest, TheCurrentColourAndTheSizeCarryOverToTheNextFile) {
-  WriteFileText("first.qim", "*=qim*[BK(1,2,3)][LENGTH(3)][WIDTH(1)][C(9,9,9)]");
-  WriteFileText("second.qim", "*=qim*[WIDTH(2)][LENGTH(1)][P(1,2)]");
+  WriteWholeFile("first.qim", "*=qim*[BK(1,2,3)][LENGTH(3)][WIDTH(1)][C(9,9,9)]");
+  WriteWholeFile("second.qim", "*=qim*[WIDTH(2)][LENGTH(1)][P(1,2)]");
   SetLoadPosition(10, 10);
   LoadQimPicture("first");
   LoadQimPicture("second");
@@ -120,10 +120,10 @@ TEST_F(QimFileTest, TheCurrentColourAndTheSizeCarryOverToTheNextFile) {
 }
 
 TEST_F(QimFileTest, MissingFileAndInvalidIdsShowOneMessageAndStillRegister) {
-  WriteFileText("sized.qim", "*=qim*[LENGTH(4)][WIDTH(3)]");
-  WriteFileText("upper.qim", "*x=QIM1*&c9,9,9p1,1}");
-  WriteFileText("long.qim", "*=" + std::string(41, 'q') + "*[C(9,9,9)][P(1,1)]");
-  WriteFileText("forty.qim", "*=" + std::string(40, 'q') + "*[C(9,9,9)][P(1,1)]");
+  WriteWholeFile("sized.qim", "*=qim*[LENGTH(4)][WIDTH(3)]");
+  WriteWholeFile("upper.qim", "*x=QIM1*&c9,9,9p1,1}");
+  WriteWholeFile("long.qim", "*=" + std::string(41, 'q') + "*[C(9,9,9)][P(1,1)]");
+  WriteWholeFile("forty.qim", "*=" + std::string(40, 'q') + "*[C(9,9,9)][P(1,1)]");
   LoadQimPicture("sized");
   SetLoadPosition(20, 30);
   LoadQimPicture("nothere");
@@ -194,14 +194,14 @@ TEST_F(QimFileTest, HostileFilesStayInsideTheMemory) {
     SCOPED_TRACE(c.file.substr(0, 40));
     ResetPictureStore();
     SetLoadPosition(kMemoryWidth - 10, kMemoryHeight - 6);
-    WriteFileText("hostile.qim", c.file);
+    WriteWholeFile("hostile.qim", c.file);
     LoadQimPicture("hostile");
     EXPECT_EQ(GetStorePixel(kMemoryWidth - 1, kMemoryHeight - 1), c.draws_last_pixel ? 0x090909u : 0u);
   }
   // The first file filled up to the memory's corner and no further.
   ResetPictureStore();
   SetLoadPosition(kMemoryWidth - 10, kMemoryHeight - 6);
-  WriteFileText("hostile.qim", hostile[0].file);
+  WriteWholeFile("hostile.qim", hostile[0].file);
   ReadQimFile("hostile");
   EXPECT_EQ(GetStorePixel(kMemoryWidth, kMemoryHeight), tavixunit::MakeColour(1, 1, 1));
   EXPECT_EQ(GetStorePixel(kMemoryWidth - 10, kMemoryHeight), 0u);
@@ -215,7 +215,7 @@ TEST_F(QimFileTest, HostileFilesStayInsideTheMemory) {
 
 TEST_F(QimFileTest, RawPicturesRoundTripWithTheirExtraRowAndColumn) {
   // W' = 1, H' = 1: four triplets from the load position itself on.
-  WriteFileText("in.raw", "1 trailing words\r\n1\r\n3\r\n1 2 3 4 5 6\n7 8 9\n10 11 12");
+  WriteWholeFile("in.raw", "1 trailing words\r\n1\r\n3\r\n1 2 3 4 5 6\n7 8 9\n10 11 12");
   SetLoadPosition(5, 6);
   ASSERT_TRUE(LoadQimRaw("raw", "in.raw"));
   EXPECT_EQ(GetStorePixel(5, 6), tavixunit::MakeColour(1, 2, 3));
@@ -227,10 +227,10 @@ TEST_F(QimFileTest, RawPicturesRoundTripWithTheirExtraRowAndColumn) {
 
   // The writer reads X1..X2 = 5..5 and Y1..Y2 = 6..6: one cell, header 0, 0, 3.
   ASSERT_TRUE(SaveQimRaw("raw", "out.raw"));
-  EXPECT_EQ(ReadFileText("out.raw"), "0\r\n0\r\n3\r\n1 2 3 ");
+  EXPECT_EQ(ReadWholeFile("out.raw"), "0\r\n0\r\n3\r\n1 2 3 ");
 
   // A short file stops early and keeps the cells it does not reach; a missing one changes nothing.
-  WriteFileText("short.raw", "2\n2\n3\n9 9 9");
+  WriteWholeFile("short.raw", "2\n2\n3\n9 9 9");
   SetLoadPosition(5, 6);
   ASSERT_TRUE(LoadQimRaw("short", "short.raw"));
   EXPECT_EQ(GetStorePixel(5, 6), 0x090909u);

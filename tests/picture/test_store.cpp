@@ -11,7 +11,7 @@
 namespace qim {
 namespace {
 
-using testing::ReadFileText;
+using testing::ReadWholeFile;
 using StoreTableTest = testing::StoreTest;
 
 std::vector<std::string> TableNames() {
@@ -80,7 +80,7 @@ TEST_F(StoreTableTest, FullTableStaysSortedAndRefusesTheNextPicture) {
   EXPECT_EQ(PictureCount(), kMaxPictures);
   EXPECT_EQ(StoreSetting(5), kMaxPictures);
   EXPECT_EQ(PictureRecord(kTableSlots).name, "");
-  EXPECT_EQ(ReadFileText(kDebugLogFile), "QIM Memory Full\r\n");
+  EXPECT_EQ(ReadWholeFile(kDebugLogFile), "QIM Memory Full\r\n");
   EXPECT_EQ(LocatePicture("EXTRA"), 0);
 
   for (bool binary : {true, false}) {
@@ -178,11 +178,11 @@ TEST_F(StoreTableTest, LookupOfAnUnloadedPictureDumpsTheTableOnce) {
 
   EXPECT_EQ(LocatePicture("LOGO"), 0);
   EXPECT_EQ(LocatePicture("LOGO"), 0);  // the memory now holds 0 and never short-cuts
-  EXPECT_EQ(ReadFileText(kStatisticsFile), Dump(2, "QIM Locate (LOGO) as 2UPLEFT", "ON", "1=BTNEXIT 2=UPLEFT "));
+  EXPECT_EQ(ReadWholeFile(kStatisticsFile), Dump(2, "QIM Locate (LOGO) as 2UPLEFT", "ON", "1=BTNEXIT 2=UPLEFT "));
   EXPECT_FALSE(std::filesystem::exists(kDebugLogFile));
 
   UnloadPicture("Nothere");
-  EXPECT_EQ(ReadFileText(kDebugLogFile), "Could not unload QIM `Nothere` , 0\r\n");
+  EXPECT_EQ(ReadWholeFile(kDebugLogFile), "Could not unload QIM `Nothere` , 0\r\n");
   EXPECT_EQ(PictureCount(), 2);
 }
 
@@ -199,7 +199,7 @@ TEST_F(StoreTableTest, UnloadReleasesCachesAndLogsRefusals) {
   UnloadPicture("Pic");
   SetReleaseImageHook(nullptr);
   EXPECT_EQ(releases, 2);
-  EXPECT_EQ(ReadFileText(kDebugLogFile), "Could not DeleteObject DC ready `Pic`\r\n");
+  EXPECT_EQ(ReadWholeFile(kDebugLogFile), "Could not DeleteObject DC ready `Pic`\r\n");
   EXPECT_EQ(TableNames(), (std::vector<std::string>{"KEEP"}));
   EXPECT_FALSE(PictureRecord(2).ready.exists);
   EXPECT_FALSE(PictureRecord(2).mask.exists);
@@ -226,10 +226,10 @@ TEST_F(StoreTableTest, ResetEmptiesTheStoreButKeepsTheLookupMemory) {
 
   EXPECT_EQ(LocatePicture("Second"), 0);  // the memory is stale now
   const std::string dump = Dump(0, "QIM Locate (SECOND) as 2", "ON", "");
-  EXPECT_EQ(ReadFileText(kStatisticsFile), dump);
+  EXPECT_EQ(ReadWholeFile(kStatisticsFile), dump);
   EXPECT_EQ(LocatePicture("FIRST"), 0);
   EXPECT_EQ(LocatePicture("SECOND"), 0);
-  EXPECT_EQ(ReadFileText(kStatisticsFile), dump);
+  EXPECT_EQ(ReadWholeFile(kStatisticsFile), dump);
 }
 
 TEST_F(StoreTableTest, EmptyTableFindsNothingQuietly) {

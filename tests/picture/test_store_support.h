@@ -3,27 +3,18 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
+#include <optional>
 
 #include "picture/qim_file.h"
 #include "picture/store.h"
 #include "platform/testing.h"
+#include "support/scratch_folder.h"
 
 namespace qim::testing {
 
-inline std::string ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFileText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using velmora_test::ReadWholeFile;
+using velmora_test::WriteWholeFile;
 
 // Every test starts with the store, the reader and the platform as at program start, in an empty
 // current folder of its own.
@@ -33,21 +24,11 @@ class StoreTest : public ::testing::Test {
     tavixunit::testing::ResetHeadless();
     ResetStoreModule();
     ResetQimReader();
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("qim_test_" + std::to_string(::getpid()) + "_" + std::to_string(++folders_made_));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
+    folder_.emplace("qim-test");
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { folder_.reset(); }
 
-  static inline int folders_made_ = 0;
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<velmora_test::ScratchFolder> folder_;
 };
 
 }  // namespace qim::testing
