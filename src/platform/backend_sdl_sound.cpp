@@ -15,7 +15,7 @@ namespace {
 struct State {
   bool tried = false;
   SDL_AudioDeviceID device = 0;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec device_format{};
 };
 
 State state;
@@ -29,7 +29,7 @@ bool OpenDevice() {
   want.format = AUDIO_S16SYS;
   want.channels = 2;
   want.samples = 2048;
-  state.device = SDL_OpenAudioDevice(nullptr, 0, &want, &state.spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  state.device = SDL_OpenAudioDevice(nullptr, 0, &want, &state.device_format, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (state.device == 0) return false;
   SDL_PauseAudioDevice(state.device, 0);
   return true;
@@ -44,8 +44,9 @@ void PlaySoundFile(const std::string& path) {
   uint32_t length = 0;
   if (SDL_LoadWAV(path.c_str(), &file_spec, &data, &length) == nullptr) return;
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, file_spec.format, file_spec.channels, file_spec.freq, state.spec.format,
-                                      state.spec.channels, state.spec.freq);
+  const int built =
+      SDL_BuildAudioCVT(&cvt, file_spec.format, file_spec.channels, file_spec.freq, state.device_format.format,
+                        state.device_format.channels, state.device_format.freq);
   if (built < 0) {
     SDL_FreeWAV(data);
     return;
