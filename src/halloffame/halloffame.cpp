@@ -185,7 +185,11 @@ void InsertEntry(const std::string& name, const std::string& motto, int32_t time
   Slot(rank) = Entry{name, motto, time, CheckValue(name, motto, time)};
 }
 
-const Entry& SlotEntry(int32_t slot) { return Slot(slot); }
+// Callers outside the module may ask for any slot number: one off the table reads as empty.
+const Entry& SlotEntry(int32_t slot) {
+  static const Entry kNoEntry;
+  return slot >= 1 && slot <= kSlots ? Slot(slot) : kNoEntry;
+}
 
 int32_t EntryCount() { return state.count; }
 

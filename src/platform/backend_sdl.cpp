@@ -30,6 +30,7 @@ constexpr size_t kSystemCursorCount = 9;
 struct State {
   SDL_Window* window = nullptr;
   SDL_Surface* shadow = nullptr;  // only when the window surface is not XRGB8888
+  void* surface_pixels = nullptr;  // the framebuffer the window surface had last time we looked
   Display* display = nullptr;     // SDL's connection; not ours to close
   ::Window xwindow = 0;
   bool changed = false;
@@ -59,7 +60,18 @@ bool EnsureVideo() {
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-SDL_Surface* WindowSurface() { return state.window == nullptr ? nullptr : SDL_GetWindowSurface(state.window); }
+// SDL may make a new framebuffer inside this call after the window was resized (before the
+// resize event reaches us): drawing must then drop the pixels it keeps at hand.
+SDL_Surface* WindowSurface() {
+  if (state.window == nullptr) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(state.window);
+  void* pixels = surface == nullptr ? nullptr : surface->pixels;
+  if (pixels != state.surface_pixels) {
+    state.surface_pixels = pixels;
+    internal::SurfaceReplaced();
+  }
+  return surface;
+}
 
 // ---- Key codes ------------------------------------------------------------------------------
 // Keys are told apart by where they are (the scancode), not by what the layout prints on

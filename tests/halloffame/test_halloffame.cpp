@@ -71,6 +71,11 @@ TEST_F(HallOfFame, FullTableDropsTheSlowestForAFasterTime) {
   EXPECT_EQ(SlotEntry(1).check, CheckValue("fast", "m", 1));
   EXPECT_EQ(SlotEntry(31).name, "p30");
   EXPECT_EQ(EntryCount(), 31);
+  // Slot numbers off the table read as empty slots, never as memory beside it.
+  for (int32_t slot : {0, 32, -1}) {
+    EXPECT_TRUE(SlotEntry(slot).name.empty()) << slot;
+    EXPECT_EQ(SlotEntry(slot).time, 0) << slot;
+  }
 }
 
 TEST_F(HallOfFame, NoFileGivesTheDefaultsAndSaysSo) {
