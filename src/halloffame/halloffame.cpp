@@ -135,7 +135,8 @@ void LoadHallOfFame() {
   std::string line;
   // A name or motto longer than a data line may be is cut like one.
   state.last_name = tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastName;
-  state.last_motto = tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastMotto;
+  state.last_motto =
+      tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastMotto;
   while (tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength)) {
     tavixgui::SplitCall(line);
     if (!tavixunit::EqualsIgnoreCase(tavixgui::CallField(1), "data")) continue;

@@ -70,7 +70,9 @@ std::vector<uint8_t> ReadFileBytes(const std::string& file_name) {
   std::ifstream file(file_name, std::ios::binary | std::ios::ate);
   if (!file) return {};
   const std::streamoff size = file.tellg();
-  if (size <= 0) return {};
+  // Far above any picture the decoder accepts: a bigger file is refused before it is read whole.
+  constexpr std::streamoff kMaxFileBytes = std::streamoff{64} << 20;
+  if (size <= 0 || size > kMaxFileBytes) return {};
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   file.seekg(0);
   if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};

@@ -37,13 +37,20 @@ struct FileCloser {
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return std::nullopt;
+  // Several times the largest picture the pixel memory holds in the most verbose form; a bigger
+  // (or endless) file is treated as one that cannot be read instead of exhausting memory.
+  constexpr size_t kMaxFileBytes = size_t{256} << 20;
   std::string data;
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxFileBytes) return std::nullopt;
   if (!error) data.reserve(static_cast<size_t>(size));
   char buffer[65536];
   size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) data.append(buffer, got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    data.append(buffer, got);
+    if (data.size() > kMaxFileBytes) return std::nullopt;
+  }
   if (std::ferror(file.get())) return std::nullopt;
   return data;
 }

@@ -208,7 +208,10 @@ TEST_F(QimJpegTest, SizeComesFromTheHeaderAndPixelsFromTheDecoder) {
 TEST_F(QimJpegTest, UnreadableFilesAreNamedAndNotRegistered) {
   WriteBytes("nine.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I'});
   WriteBytes("text.jpg", std::vector<uint8_t>(400, 'x'));
-  for (const std::string file : {"missing.jpg", "nine.jpg", "text.jpg"}) {
+  // A real header followed by a gigantic (sparse) tail: refused before it is read whole.
+  WriteBytes("huge.jpg", MakeJpeg("small.jpg", 8, 8));
+  std::filesystem::resize_file("huge.jpg", std::uintmax_t{1} << 30);
+  for (const std::string file : {"missing.jpg", "nine.jpg", "text.jpg", "huge.jpg"}) {
     tavixunit::testing::ResetHeadless();
     LoadJpegPicture(file);
     ASSERT_EQ(MessageBoxesShown().size(), 1u) << file;

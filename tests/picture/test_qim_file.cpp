@@ -145,6 +145,12 @@ TEST_F(QimFileTest, MissingFileAndInvalidIdsShowOneMessageAndStillRegister) {
   EXPECT_EQ(LocatePicture("upper"), 3);
   EXPECT_EQ(GetStorePixel(21, 31), 0u);
   EXPECT_EQ(QimCurrentColour(), 0u);
+
+  // A file far larger than any picture (sparse here) is refused like a missing one, unread.
+  WriteWholeFile("huge.qim", "*=qim1*&c9,9,9p1,1}");
+  std::filesystem::resize_file("huge.qim", std::uintmax_t{1} << 30);
+  ReadQimFile("huge");
+  EXPECT_EQ(MessageTexts().back(), "QIMFiles Error|Could not open file huge.qim");
 }
 
 TEST_F(QimFileTest, CommandsAreCutIntoFieldsAndNumbers) {
