@@ -72,18 +72,6 @@ const char* SystemCursorName(backend::SystemCursor cursor) {
   return "";
 }
 
-// The buttons of a Win32 message-box style, as words, and the first one's number.
-std::vector<std::string> ButtonWords(int32_t style, int32_t& first) {
-  switch (style & 0xF) {
-    case 1: first = 1; return {"OK", "Cancel"};
-    case 2: first = 3; return {"Abort", "Retry", "Ignore"};
-    case 3: first = 6; return {"Yes", "No", "Cancel"};
-    case 4: first = 6; return {"Yes", "No"};
-    case 5: first = 4; return {"Retry", "Cancel"};
-    default: first = 1; return {"OK"};
-  }
-}
-
 std::string IconWord(int32_t style) {
   switch (style & 0xF0) {
     case 16: return "X";
@@ -200,13 +188,15 @@ void HideCursor() { state.cursor.clear(); }
 int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style) {
   Present(true);
   if (state.fail_boxes) return 0;
-  int32_t first = 1;
-  testing::ShownMessageBox box{caption_utf8, text_utf8, style, ButtonWords(style, first), IconWord(style)};
+  // The same button layout the real box shows; without a scripted answer, the first button.
+  const internal::MessageBoxLayout& layout = internal::MessageBoxButtons(style);
+  testing::ShownMessageBox box{caption_utf8, text_utf8, style, {}, IconWord(style)};
+  for (int32_t i = 0; i < layout.count; ++i) box.buttons.emplace_back(layout.buttons[static_cast<size_t>(i)].label);
   state.boxes.push_back(std::move(box));
-  if (state.answers.empty()) return first;
+  if (state.answers.empty()) return layout.buttons[0].answer;
   int32_t answer = state.answers.front();
   state.answers.pop_front();
-  return answer == testing::kEscapeKey ? internal::MessageBoxButtons(style).escape_answer : answer;
+  return answer == testing::kEscapeKey ? layout.escape_answer : answer;
 }
 
 bool SetClipboardText(const std::string& utf8) {
@@ -312,9 +302,7 @@ void SetTickCount(uint32_t ms) { state.ticks = ms; }
 void AdvanceTime(uint32_t ms) { state.ticks += ms; }
 uint64_t TotalSlept() { return state.slept; }
 
-void AnswerMessageBoxes(const std::vector<int32_t>& answers) {
-  state.answers.assign(answers.begin(), answers.end());
-}
+void AnswerMessageBoxes(const std::vector<int32_t>& answers) { state.answers.assign(answers.begin(), answers.end()); }
 
 const std::vector<ShownMessageBox>& MessageBoxesShown() { return state.boxes; }
 void FailMessageBoxes(bool fail) { state.fail_boxes = fail; }
