@@ -2,7 +2,9 @@
 #include "gui/environment/environment.h"
 
 #include <array>
+#include <cstdio>
 
+#include "gui/environment/environment_internal.h"
 #include "gui/environment/skin.h"
 #include "platform/folders.h"
 
@@ -69,6 +71,25 @@ void SetTextBoxChaining(int32_t on) { state.text_box_chaining = on == 1; }
 
 const std::string& GuiClipboard() { return state.gui_clipboard; }
 void SetGuiClipboard(const std::string& text) { state.gui_clipboard = text; }
+
+// ---- Inside the module ---------------------------------------------------------------------------
+
+namespace internal {
+
+void FailInputOutput(const std::string& what, const std::string& path) {
+  std::fprintf(stderr, "TavixGUI: %s: %s\n", what.c_str(), path.c_str());
+  std::fflush(stderr);
+  tavixunit::EndProgram(tavixunit::kInputOutputErrorExit);
+}
+
+void SetResourcesPath(const std::string& path) { state.resources_path = path; }
+void SetStartFolder(const std::string& folder) { state.start_folder = folder; }
+void SetEnvironmentSkin(const std::string& skin) { state.environment_skin = skin; }
+void SetScreensaverTime(uint32_t ms) { state.screensaver_time = ms; }
+void SetOldStyleButtons(bool on) { state.old_style_buttons = on; }
+void SetTransparentRegionsOn() { state.transparent_regions = true; }
+
+}  // namespace internal
 
 // ---- Module --------------------------------------------------------------------------------------
 
