@@ -12,6 +12,7 @@ std::string CurrentFolder();                      // the current folder with a t
 bool EnterFolder(const std::string& folder);      // makes it the current folder; false when it cannot be entered
 bool IsFolder(const std::string& path);           // an existing folder
 bool CanOpenForReading(const std::string& file);  // a file (not a folder) that opens for reading
+bool ProgramOnPath(const std::string& name);      // an executable file of that name in a folder of PATH
 
 // ---- Ending --------------------------------------------------------------------------------------
 // Ends the program with the exit code after the modules' clean-up (tests see it through the headless
