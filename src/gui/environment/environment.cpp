@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "gui/environment/cursors.h"
 #include "gui/environment/environment_internal.h"
 #include "gui/environment/skin.h"
 #include "platform/folders.h"
@@ -98,6 +99,7 @@ void ResetEnvironment() { state = State{}; }
 void ResetGuiEnvironmentState() {
   ResetEnvironment();
   ResetSkin();
+  ResetCursors();
 }
 
 }  // namespace tavixgui
