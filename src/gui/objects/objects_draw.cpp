@@ -6,6 +6,7 @@
 #include "gui/environment/environment.h"
 #include "gui/environment/frame.h"
 #include "gui/environment/skin.h"
+#include "gui/environment/startup.h"
 #include "gui/objects/gui_state.h"
 #include "gui/objects/objects.h"
 #include "gui/text/splitters.h"
