@@ -113,6 +113,11 @@ int32_t MouseY() {
 
 void SetMousePosition(int32_t x, int32_t y) { backend::WarpPointer(x + WindowX(), y + WindowY()); }
 
+bool MouseButtonHeld(int32_t button) {
+  if (button < 1 || button > 3) button = 1;
+  return backend::ButtonHeld(button);
+}
+
 // ---- Keyboard ---------------------------------------------------------------------------------
 
 std::string ReadKey() {
@@ -181,6 +186,12 @@ void PumpOneMessage() { WaitAndDispatch(); }
 void PumpMessages(int32_t count) {
   for (int32_t i = 0; i < count; ++i) WaitAndDispatch();
 }
+
+// ---- Waiting ---------------------------------------------------------------------------------------
+
+bool WaitForInput(int32_t ms) { return backend::WaitEventTimeout(ms); }
+bool InputWaiting() { return backend::HasEvent(); }
+bool HasInputFocus() { return backend::HasInputFocus(); }
 
 namespace internal {
 
