@@ -20,7 +20,8 @@ std::vector<bool> MotifMask(int32_t kind) {
   for (size_t i = 0; i < mask.size(); ++i) {
     const gd::Colour a = with.pixels[i], b = without.pixels[i];
     mask[i] = std::abs(gd::RedOf(a) - gd::RedOf(b)) + std::abs(gd::GreenOf(a) - gd::GreenOf(b)) +
-                  std::abs(gd::BlueOf(a) - gd::BlueOf(b)) > 60;
+                  std::abs(gd::BlueOf(a) - gd::BlueOf(b)) >
+              60;
   }
   return mask;
 }
@@ -84,14 +85,13 @@ TEST(SkinFrames, JoinWithoutGapsAtEveryWindowSize) {
   // and column 0, and its right and lower pieces reach two pixels past) nothing may stay undrawn
   // except outside the rounded corners, and no see-through pixel may be painted.
   const gd::Colour undrawn = gd::Rgb(255, 0, 255);
-  const struct {
-    int32_t w, h;
-  } sizes[] = {{1000, 760}, {400, 190}, {333, 101}, {211, 77}, {150, 64}};
+  const struct { int32_t w, h; } sizes[] = {{1000, 760}, {400, 190}, {333, 101}, {211, 77}, {150, 64}};
   for (int32_t skin = 1; skin <= gd::kSkinCount; ++skin) {
     const std::vector<gd::SkinPiece> pieces = gd::MakeSkinPieces(skin);
     for (const auto& size : sizes) {
       SCOPED_TRACE("skin " + std::to_string(skin) + " at " + std::to_string(size.w) + " x " + std::to_string(size.h));
-      const gd::Image frame = gd::ComposeWindowFrame(pieces, size.w, size.h, gd::skin::ThemeOf(skin).background, undrawn);
+      const gd::Image frame =
+          gd::ComposeWindowFrame(pieces, size.w, size.h, gd::skin::ThemeOf(skin).background, undrawn);
       int32_t gaps = 0, see_through = 0;
       for (int32_t y = 1; y < size.h; ++y)
         for (int32_t x = 1; x < size.w; ++x) {
@@ -113,7 +113,8 @@ TEST(SkinFrames, PiecesFitTheClickAreasAndTheCaptionButtonHeight) {
     const auto sizex = [&](const char* name) { return p[name].width - 1; };
     const auto sizey = [&](const char* name) { return p[name].height - 1; };
     // Tiled pieces step by their size: a size of 0 would never end the game's loops.
-    for (const char* tiled : {"middleleft", "middleright", "downmiddle", "upmiddle", "upmiddle2", "middle2left", "up2middle"})
+    for (const char* tiled :
+         {"middleleft", "middleright", "downmiddle", "upmiddle", "upmiddle2", "middle2left", "up2middle"})
       EXPECT_GE(std::min(sizex(tiled), sizey(tiled)), 1) << tiled;
     // The close button's click area ends at the upper right corner, where its picture ends.
     EXPECT_EQ(sizex("upmiddle2"), sizex("upright") + 1);

@@ -25,28 +25,28 @@ constexpr Colour kPlanetInk = Rgb(92, 36, 124);  // imperial purple
 // three kinds the deal never uses (36, 44, 45) take Saturn, Earth and Uranus, so all twelve signs
 // are dealt.
 constexpr std::array<Motif, kTileKinds> kMotifs = {{
-    {"\u0391", "Alpha", Typeface::kSerifBold, kGreekInk},   {"\u0392", "Beta", Typeface::kSerifBold, kGreekInk},
-    {"\u0393", "Gamma", Typeface::kSerifBold, kGreekInk},   {"\u0394", "Delta", Typeface::kSerifBold, kGreekInk},
-    {"\u0395", "Epsilon", Typeface::kSerifBold, kGreekInk}, {"\u0396", "Zeta", Typeface::kSerifBold, kGreekInk},
-    {"\u0397", "Eta", Typeface::kSerifBold, kGreekInk},     {"\u0398", "Theta", Typeface::kSerifBold, kGreekInk},
-    {"\u0399", "Iota", Typeface::kSerifBold, kGreekInk},    {"\u039A", "Kappa", Typeface::kSerifBold, kGreekInk},
-    {"\u039B", "Lambda", Typeface::kSerifBold, kGreekInk},  {"\u039C", "Mu", Typeface::kSerifBold, kGreekInk},
-    {"\u039D", "Nu", Typeface::kSerifBold, kGreekInk},      {"\u039E", "Xi", Typeface::kSerifBold, kGreekInk},
-    {"\u039F", "Omicron", Typeface::kSerifBold, kGreekInk}, {"\u03A0", "Pi", Typeface::kSerifBold, kGreekInk},
-    {"\u03A1", "Rho", Typeface::kSerifBold, kGreekInk},     {"\u03A3", "Sigma", Typeface::kSerifBold, kGreekInk},
-    {"\u03A4", "Tau", Typeface::kSerifBold, kGreekInk},     {"\u03A5", "Upsilon", Typeface::kSerifBold, kGreekInk},
-    {"\u03A6", "Phi", Typeface::kSerifBold, kGreekInk},     {"\u03A7", "Chi", Typeface::kSerifBold, kGreekInk},
-    {"\u03A8", "Psi", Typeface::kSerifBold, kGreekInk},     {"\u03A9", "Omega", Typeface::kSerifBold, kGreekInk},
-    {"\u2648", "Aries", Typeface::kSymbols, kStarInk},      {"\u2649", "Taurus", Typeface::kSymbols, kStarInk},
-    {"\u264A", "Gemini", Typeface::kSymbols, kStarInk},     {"\u264B", "Cancer", Typeface::kSymbols, kStarInk},
-    {"\u264C", "Leo", Typeface::kSymbols, kStarInk},        {"\u264D", "Virgo", Typeface::kSymbols, kStarInk},
-    {"\u264E", "Libra", Typeface::kSymbols, kStarInk},      {"\u264F", "Scorpio", Typeface::kSymbols, kStarInk},
+    {"\u0391", "Alpha", Typeface::kSerifBold, kGreekInk},    {"\u0392", "Beta", Typeface::kSerifBold, kGreekInk},
+    {"\u0393", "Gamma", Typeface::kSerifBold, kGreekInk},    {"\u0394", "Delta", Typeface::kSerifBold, kGreekInk},
+    {"\u0395", "Epsilon", Typeface::kSerifBold, kGreekInk},  {"\u0396", "Zeta", Typeface::kSerifBold, kGreekInk},
+    {"\u0397", "Eta", Typeface::kSerifBold, kGreekInk},      {"\u0398", "Theta", Typeface::kSerifBold, kGreekInk},
+    {"\u0399", "Iota", Typeface::kSerifBold, kGreekInk},     {"\u039A", "Kappa", Typeface::kSerifBold, kGreekInk},
+    {"\u039B", "Lambda", Typeface::kSerifBold, kGreekInk},   {"\u039C", "Mu", Typeface::kSerifBold, kGreekInk},
+    {"\u039D", "Nu", Typeface::kSerifBold, kGreekInk},       {"\u039E", "Xi", Typeface::kSerifBold, kGreekInk},
+    {"\u039F", "Omicron", Typeface::kSerifBold, kGreekInk},  {"\u03A0", "Pi", Typeface::kSerifBold, kGreekInk},
+    {"\u03A1", "Rho", Typeface::kSerifBold, kGreekInk},      {"\u03A3", "Sigma", Typeface::kSerifBold, kGreekInk},
+    {"\u03A4", "Tau", Typeface::kSerifBold, kGreekInk},      {"\u03A5", "Upsilon", Typeface::kSerifBold, kGreekInk},
+    {"\u03A6", "Phi", Typeface::kSerifBold, kGreekInk},      {"\u03A7", "Chi", Typeface::kSerifBold, kGreekInk},
+    {"\u03A8", "Psi", Typeface::kSerifBold, kGreekInk},      {"\u03A9", "Omega", Typeface::kSerifBold, kGreekInk},
+    {"\u2648", "Aries", Typeface::kSymbols, kStarInk},       {"\u2649", "Taurus", Typeface::kSymbols, kStarInk},
+    {"\u264A", "Gemini", Typeface::kSymbols, kStarInk},      {"\u264B", "Cancer", Typeface::kSymbols, kStarInk},
+    {"\u264C", "Leo", Typeface::kSymbols, kStarInk},         {"\u264D", "Virgo", Typeface::kSymbols, kStarInk},
+    {"\u264E", "Libra", Typeface::kSymbols, kStarInk},       {"\u264F", "Scorpio", Typeface::kSymbols, kStarInk},
     {"\u2650", "Sagittarius", Typeface::kSymbols, kStarInk}, {"\u2651", "Capricorn", Typeface::kSymbols, kStarInk},
-    {"\u2652", "Aquarius", Typeface::kSymbols, kStarInk},   {"\u2644", "Saturn", Typeface::kSymbols, kPlanetInk},
-    {"\u2653", "Pisces", Typeface::kSymbols, kStarInk},     {"\u2609", "Sun", Typeface::kSymbols, kPlanetInk},
-    {"\u263D", "Moon", Typeface::kSymbols, kPlanetInk},     {"\u263F", "Mercury", Typeface::kSymbols, kPlanetInk},
-    {"\u2640", "Venus", Typeface::kSymbols, kPlanetInk},    {"\u2642", "Mars", Typeface::kSymbols, kPlanetInk},
-    {"\u2643", "Jupiter", Typeface::kSymbols, kPlanetInk},  {"\u2641", "Earth", Typeface::kSymbols, kPlanetInk},
+    {"\u2652", "Aquarius", Typeface::kSymbols, kStarInk},    {"\u2644", "Saturn", Typeface::kSymbols, kPlanetInk},
+    {"\u2653", "Pisces", Typeface::kSymbols, kStarInk},      {"\u2609", "Sun", Typeface::kSymbols, kPlanetInk},
+    {"\u263D", "Moon", Typeface::kSymbols, kPlanetInk},      {"\u263F", "Mercury", Typeface::kSymbols, kPlanetInk},
+    {"\u2640", "Venus", Typeface::kSymbols, kPlanetInk},     {"\u2642", "Mars", Typeface::kSymbols, kPlanetInk},
+    {"\u2643", "Jupiter", Typeface::kSymbols, kPlanetInk},   {"\u2641", "Earth", Typeface::kSymbols, kPlanetInk},
     {"\u2645", "Uranus", Typeface::kSymbols, kPlanetInk},
 }};
 
@@ -90,18 +90,18 @@ Image MakeTile(int32_t kind, bool with_motif) {
   const auto face = [](double x, double y) { return BoxDistance(x, y, kBodyX0, kBodyY0, kFaceX1, kFaceY1, kCorner); };
   PaintShaded(tile, face, [](int32_t, int32_t y) { return Mix(kFaceTop, kFaceBottom, (y - 2.0) / 85.0); });
   // A bright rim along the top and left of the face and a dark seam where face meets side.
-  PaintShape(tile, [&](double x, double y) { return std::max(face(x, y), -face(x, y) - 1.2); }, Rgb(108, 84, 52));
-  PaintShape(tile,
-             [&](double x, double y) {
-               return std::max(std::max(face(x, y) + 1.2, -face(x, y) - 2.2), (x - 1.5) + (y - 1.5) - 70.0);
-             },
-             Rgb(255, 252, 240));
+  PaintShape(
+      tile, [&](double x, double y) { return std::max(face(x, y), -face(x, y) - 1.2); }, Rgb(108, 84, 52));
+  PaintShape(
+      tile,
+      [&](double x, double y) {
+        return std::max(std::max(face(x, y) + 1.2, -face(x, y) - 2.2), (x - 1.5) + (y - 1.5) - 70.0);
+      },
+      Rgb(255, 252, 240));
   // An engraved inner frame, the mark of the set.
-  PaintShape(tile,
-             [](double x, double y) {
-               return std::abs(BoxDistance(x, y, 6.5, 6.5, 63.5, 82.5, 3.5)) - 0.45;
-             },
-             WithAlpha(kTrim, 255));
+  PaintShape(
+      tile, [](double x, double y) { return std::abs(BoxDistance(x, y, 6.5, 6.5, 63.5, 82.5, 3.5)) - 0.45; },
+      WithAlpha(kTrim, 255));
 
   if (with_motif) {
     const GlyphMask mask = FitMotif(motif);
