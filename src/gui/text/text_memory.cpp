@@ -76,12 +76,14 @@ bool ReadCount(const std::string& line, int32_t& count) {
 bool ReadMemoryFile(const std::string& file_name, std::string& content) {
   std::ifstream file(file_name, std::ios::binary);
   if (!file.is_open()) return false;
-  content.resize(kTextMemoryFileBytes + 1);
-  file.read(content.data(), static_cast<std::streamsize>(content.size()));
-  const auto got = static_cast<size_t>(file.gcount());
-  if (file.bad() || got > kTextMemoryFileBytes) return false;
-  content.resize(got);
-  return true;
+  content.clear();
+  std::array<char, 64 * 1024> chunk;
+  while (content.size() <= kTextMemoryFileBytes) {
+    file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    content.append(chunk.data(), static_cast<size_t>(file.gcount()));
+    if (!file) break;
+  }
+  return !file.bad() && content.size() <= kTextMemoryFileBytes;
 }
 
 void Load(const std::string& file_name) {
@@ -111,39 +113,46 @@ void Load(const std::string& file_name) {
 // ---- Fast text -------------------------------------------------------------------------------------
 
 // Letters as the matcher compares them: capitals, with the accents of capitals taken off.
-std::string MatchForm(const std::string& text) { return StripTonos(GreekUpper(text)); }
+using MatchTable = std::array<char, 256>;
+const MatchTable& MatchForms() {
+  static const MatchTable table = [] {
+    std::string all(256, '\0');
+    for (size_t b = 0; b < all.size(); ++b) all[b] = static_cast<char>(b);
+    const std::string forms = StripTonos(GreekUpper(all));
+    MatchTable result{};
+    for (size_t b = 0; b < result.size(); ++b) result[b] = forms[b];
+    return result;
+  }();
+  return table;
+}
 
 struct Candidate {
   std::string suggestion;
   int32_t start = 0;  // 1-based position in the typed text where the match begins
 };
 
-// Walks the typed text once against one entry. A match restarts only after a mismatch, and the
-// character that broke a match is not tried again against the entry's first character.
-Candidate MatchEntry(const std::string& typed, const std::string& entry, const std::string& original) {
+// Walks the typed text (already in its match form) once against one entry. A match restarts
+// only after a mismatch, and the character that broke a match is not tried again against the
+// entry's first character.
+Candidate MatchEntry(const std::string& typed, const std::string& entry, const MatchTable& form) {
   const auto typed_length = static_cast<int32_t>(typed.size());
   const auto entry_length = static_cast<int32_t>(entry.size());
   int32_t j = 1;
   int32_t start = 0;
-  std::string suggestion;
   for (int32_t i = 1; i <= typed_length; ++i) {
-    if (j <= entry_length) {
-      if (typed[i - 1] != entry[j - 1]) {
-        start = 0;
-        j = 1;
-      } else {
-        if (start == 0) start = i;
-        ++j;
-      }
-    }
-    // At least two entry characters must match before anything is offered.
-    if (start == 0 || j - 1 < 2) {
-      suggestion.clear();
+    if (j > entry_length) continue;  // past the entry's end nothing is compared
+    if (typed[i - 1] != form[static_cast<uint8_t>(entry[j - 1])]) {
+      start = 0;
+      j = 1;
     } else {
-      suggestion = original.substr(static_cast<size_t>(j - 1));
+      if (start == 0) start = i;
+      ++j;
     }
   }
-  return Candidate{suggestion, start};
+  // The suggestion is what follows the match as it stands after the last typed character, and
+  // at least two entry characters must have matched.
+  if (start == 0 || j - 1 < 2) return Candidate{};
+  return Candidate{entry.substr(static_cast<size_t>(j - 1)), start};
 }
 
 }  // namespace
@@ -176,13 +185,15 @@ std::string TextMemoryEntry(int32_t i) { return i >= 1 && i <= state.count ? sta
 std::string FastTextSuggest(const std::string& typed) {
   // An empty typed text has nothing to match, whatever the threshold says.
   if (typed.empty() || static_cast<int64_t>(typed.size()) < state.fast_text_threshold || state.count == 0) return {};
-  const std::string typed_form = MatchForm(typed);
+  const MatchTable& form = MatchForms();
+  std::string typed_form = typed;
+  for (char& c : typed_form) c = form[static_cast<uint8_t>(c)];
   std::vector<Candidate> candidates;
   candidates.reserve(kFastTextCandidates);
   for (int32_t k = 0; k < state.count; ++k) {
     const std::string& entry = state.entries[k];
     if (entry.empty()) continue;
-    Candidate found = MatchEntry(typed_form, MatchForm(entry), entry);
+    Candidate found = MatchEntry(typed_form, entry, form);
     if (found.suggestion.empty()) continue;
     const bool whole_typed_text = found.start == 1;
     if (static_cast<int32_t>(candidates.size()) < kFastTextCandidates) {
