@@ -9,7 +9,7 @@
 #include "gui/text/keyboard.h"
 #include "platform/draw.h"
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace tavixgui {
 
