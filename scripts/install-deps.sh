@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
+  # clang-format: test.sh refuses unformatted files before building.
+  clang-format
   libsdl2-dev libx11-dev libxext-dev libxfixes-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libturbojpeg0-dev

@@ -6,6 +6,7 @@
 
 #include "game/rules.h"
 #include "game/savegame.h"
+#include "game/state.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
 
@@ -21,7 +22,7 @@ class SavedGame : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetRules();
+    ResetGameState();
     folder_.emplace("velmora-save");
   }
   void TearDown() override { folder_.reset(); }

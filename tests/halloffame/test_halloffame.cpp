@@ -6,7 +6,9 @@
 #include <string>
 
 #include "gui/text/splitters.h"
+#include "gui/text/state.h"
 #include "halloffame/halloffame.h"
+#include "halloffame/state.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
 
@@ -20,8 +22,8 @@ class HallOfFame : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    tavixgui::ResetSplitters();
-    ResetHallOfFame();
+    tavixgui::ResetGuiTextState();
+    ResetHallOfFameState();
     folder_.emplace("velmora-fame");
   }
   void TearDown() override { folder_.reset(); }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "picture/draw.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "support/scratch_folder.h"
@@ -31,8 +33,8 @@ class QimDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetStoreModule();
-    ResetDrawModule();
+    tavixunit::ResetPlatformState();
+    ResetPictureState();
     // The store writes its logs into the current folder.
     folder_.emplace("qim-draw");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
@@ -160,6 +162,24 @@ TEST_F(QimDrawTest, PrepareOnRegistrationBuildsTheImagesAtOnce) {
   SetPrepareOnRegistration(true);
   Picture("tile", 10, 20, 14, 24);
   EXPECT_TRUE(PictureRecord(LocatePicture("tile")).ready.exists);
+}
+
+// The switch is the drawing module's builder installed in the store: off again after it is
+// switched off and after a library reset, so no test or program start inherits it.
+TEST_F(QimDrawTest, PrepareOnRegistrationEndsWithSwitchOffAndReset) {
+  for (const bool by_reset : {false, true}) {
+    SCOPED_TRACE(by_reset ? "reset" : "switched off");
+    SetPrepareOnRegistration(true);
+    EXPECT_TRUE(PrepareOnRegistration());
+    if (by_reset) {
+      ResetPictureState();
+    } else {
+      SetPrepareOnRegistration(false);
+    }
+    EXPECT_FALSE(PrepareOnRegistration());
+    Picture("late", 10, 20, 14, 24);
+    EXPECT_FALSE(PictureRecord(LocatePicture("late")).ready.exists);
+  }
 }
 
 TEST_F(QimDrawTest, PicturesReachingPastTheWindowAreClipped) {

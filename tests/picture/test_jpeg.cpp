@@ -13,8 +13,10 @@
 #include "picture/jpeg.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/picture_load.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "support/scratch_folder.h"
@@ -54,8 +56,8 @@ class QimJpegTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetStoreModule();
-    ResetJpegState();
+    tavixunit::ResetPlatformState();
+    ResetPictureState();
     folder_.emplace("qim-jpeg");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
   }

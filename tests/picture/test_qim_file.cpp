@@ -2,6 +2,7 @@
 // registered, the messages, and hostile files that must stay inside the memory.
 #include <filesystem>
 
+#include "picture/state.h"
 #include "platform/draw.h"
 #include "test_store_support.h"
 
@@ -90,8 +91,7 @@ TEST_F(QimFileTest, ReadingRulesOfTheBodies) {
   };
   for (const BodyCase& c : cases) {
     SCOPED_TRACE(c.label);
-    ResetPictureStore();
-    ResetQimReader();
+    ResetPictureState();
     WriteWholeFile("body.qim", c.file);
     SetLoadPosition(10, 10);
     ReadQimFile("body");

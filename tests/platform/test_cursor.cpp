@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/internal.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
@@ -78,7 +79,7 @@ class Cursor : public ::testing::Test {
  protected:
   void SetUp() override {
     ts::ResetHeadless();
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
     tu::CreateMainWindow("Test", 200, 100, 0);
   }
   void TearDown() override { std::remove(path_.c_str()); }

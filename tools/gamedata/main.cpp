@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
       gamedata::WriteFile(argv[2], gamedata::EncodeJpeg(gamedata::MakePreview(), 90));
     } else {
       for (const std::string& path : gamedata::WriteGameFolder(first))
-        std::fprintf(stderr, "make_game_data: warning: %s/%s is a program, not overwritten by the picture of that name\n",
+        std::fprintf(stderr,
+                     "make_game_data: warning: %s/%s is a program, not overwritten by the picture of that name\n",
                      first.c_str(), path.c_str());
     }
     gamedata::CloseFonts();

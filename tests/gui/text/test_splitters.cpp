@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "gui/text/splitters.h"
+#include "gui/text/state.h"
 
 namespace tavixgui {
 namespace {
 
 class Splitters : public ::testing::Test {
  protected:
-  void SetUp() override { ResetSplitters(); }
+  void SetUp() override { ResetGuiTextState(); }
 };
 
 struct CallCase {

@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/window.h"
 #include "xvfb.h"
 
@@ -23,7 +24,7 @@ class RealWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!xv::Start() || !xv::HaveTool("xdotool") || !xv::HaveTool("xwininfo")) GTEST_SKIP() << "no Xvfb/xdotool";
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
     tu::CreateMainWindow(kTitle, 1000, 760, 0);
     id_ = xv::WindowId(kTitle);
     ASSERT_NE(id_, 0u);
@@ -31,7 +32,7 @@ class RealWindow : public ::testing::Test {
   }
   void TearDown() override {
     tu::backend::CloseWindow();
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
   }
 
   std::string Info() { return xv::Run("xwininfo -id " + std::to_string(id_)); }
