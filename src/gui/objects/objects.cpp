@@ -14,6 +14,7 @@
 #include "gui/text/splitters.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {
