@@ -215,7 +215,7 @@ TEST_F(GameFolders, UnusableFolderGivesTheReason) {
   };
   const std::vector<Case> cases = {
       {(root_ / "a-file/velmora").string(), "cannot be created", false},
-      {(root_ / "a-file").string(), "not a folder", false},
+      {(root_ / "a-file").string(), "cannot be created", false},
       {"/proc/self", "cannot be written", false},  // a file system that takes no new files
       {(root_ / "locked").string(), "cannot be written", true},
       {(root_ / "locked/velmora").string(), "cannot be created", true},

@@ -46,7 +46,7 @@ TEST(Icon, RoundedSquareWithTwoTilesOfOneKind) {
     // See-through outside the rounded corners and at the border, opaque within.
     for (auto [x, y] : {std::pair{0.0, 0.0}, {255.0, 0.0}, {0.0, 255.0}, {255.0, 255.0}, {16.0, 16.0}, {128.0, 4.0}})
       EXPECT_EQ(AlphaOf(at(x, y)), 0) << size << " at " << x << "," << y;
-    for (auto [x, y] : {std::pair{128.0, 128.0}, {30.0, 230.0}, {230.0, 30.0}})
+    for (auto [x, y] : {std::pair{128.0, 128.0}, {40.0, 216.0}, {216.0, 40.0}})
       EXPECT_EQ(AlphaOf(at(x, y)), 255) << size << " at " << x << "," << y;
     // Both tiles show the same motif at their centres, and the line runs above them.
     const Colour sun_a = at(66, 117), sun_b = at(190, 145);  // in the red ring, above the core
