@@ -75,7 +75,8 @@ void PaintLine(Canvas& c) {
   const Point a{kTileA.x + kTileWidth / 2, kTileA.y - 4};
   const Point b{kTileB.x + kTileWidth / 2, kTileB.y - 4};
   const std::vector<Point> corners = {a, {a.x, kLineY}, {b.x, kLineY}, b};
-  for (const auto& [radius, colour] : {std::pair{9.0, kLineEdge}, std::pair{5.5, kLine}}) {
+  for (const auto& [line_radius, colour] : {std::pair{9.0, kLineEdge}, std::pair{5.5, kLine}}) {
+    const double radius = line_radius;
     for (size_t k = 0; k + 1 < corners.size(); ++k) {
       const Point p = corners[k], q = corners[k + 1];
       PaintShape(c.image, c.Scaled([=](double x, double y) { return SegmentDistance(x, y, p, q, radius); }), colour);
