@@ -81,8 +81,11 @@ std::string LinkEntry(const fs::path& target, const fs::path& link) {
     return "";
   }
   fs::create_symlink(target, link, error);
-  if (error) return "the game's data cannot be linked into it (" + error.message() + ")";
-  return "";
+  if (!error) return "";
+  // Another start of the game for the same player may have made the same link just now.
+  std::error_code again;
+  if (fs::read_symlink(link, again) == target && !again) return "";
+  return "the game's data cannot be linked into it (" + error.message() + ")";
 }
 
 void ReportUnusableFolder(const std::string& folder, const std::string& reason) {
