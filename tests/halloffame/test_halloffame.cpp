@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "gui/text/gui_text.h"
 #include "gui/text/splitters.h"
-#include "gui/text/state.h"
 #include "halloffame/halloffame.h"
 #include "halloffame/state.h"
 #include "platform/testing.h"
