@@ -46,6 +46,9 @@ bool HasEvent();               // Whether an event is waiting, without taking it
 bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, int32_t style_kind);
 void CloseWindow();
 bool WindowOpen();
+// No display to open a window on at all (nor a message box): only drivers that show nothing,
+// which serve only when asked for by name (SDL_VIDEODRIVER), as the tests do.
+bool NoDisplay();
 void ScreenSize(int32_t& width, int32_t& height);
 void MoveWindow(int32_t x, int32_t y);
 void MinimizeWindow();
@@ -70,7 +73,7 @@ struct Pixels {
   int32_t pitch = 0;
 };
 Pixels Surface();
-void SurfaceChanged();          // Something was drawn; it reaches the screen at the next present.
+void SurfaceChanged();           // Something was drawn; it reaches the screen at the next present.
 void Present(bool immediately);  // Shows changed pixels (throttled unless immediately).
 
 // ---- Pointer and keyboard ---------------------------------------------------------------------
@@ -102,8 +105,8 @@ bool ClipboardHasText();
 std::string ClipboardText();  // utf8
 
 // ---- Time -----------------------------------------------------------------------------------
-uint32_t TickCount();     // milliseconds since an arbitrary start
-void Sleep(int32_t ms);   // presents pending pixels first
+uint32_t TickCount();    // milliseconds since an arbitrary start
+void Sleep(int32_t ms);  // presents pending pixels first
 
 // ---- Sound ----------------------------------------------------------------------------------
 // Starts a .wav file without waiting; cuts the sound playing. No audio device: silence.

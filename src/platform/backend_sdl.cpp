@@ -29,15 +29,16 @@ constexpr size_t kSystemCursorCount = 9;
 
 struct State {
   SDL_Window* window = nullptr;
-  SDL_Surface* shadow = nullptr;  // only when the window surface is not XRGB8888
+  SDL_Surface* shadow = nullptr;   // only when the window surface is not XRGB8888
   void* surface_pixels = nullptr;  // the framebuffer the window surface had last time we looked
-  Display* display = nullptr;     // SDL's connection; not ours to close
+  Display* display = nullptr;      // SDL's connection; not ours to close
   ::Window xwindow = 0;
   bool changed = false;
   uint32_t last_present = 0;
   bool caps_held = false;
   std::array<SDL_Cursor*, kSystemCursorCount> system_cursors{};
   SDL_Cursor* image_cursor = nullptr;
+  bool no_display = false;  // no driver that shows a window could start
 };
 
 State state;
@@ -50,14 +51,37 @@ uint32_t Now() {
   return static_cast<uint32_t>(ms);
 }
 
+// Without a display SDL would fall back to a driver that shows nothing: the window would "open"
+// where nobody sees it and the program would wait for ever. Those drivers serve only who names them
+// in SDL_VIDEODRIVER (as the tests do); otherwise each real driver is tried in SDL's order, Wayland
+// only where a compositor is named (its library would complain on standard error), and none
+// working means there is no display.
+bool StartVideo() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool wayland_named = std::getenv("WAYLAND_DISPLAY") != nullptr;
+  for (int k = 0; k < SDL_GetNumVideoDrivers(); ++k) {
+    const char* driver = SDL_GetVideoDriver(k);
+    if (driver == nullptr) continue;
+    const std::string name = driver;
+    if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+    if (name == "wayland" && !wayland_named) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  return false;
+}
+
 bool EnsureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+  if (state.no_display) return false;
   // A software window surface: presents are cheap and SDL never re-creates the X window
   // (which would lose its shape).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL drops a click that comes within 10 ms of the window getting focus; Win32 delivers it.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  state.no_display = !StartVideo();
+  return !state.no_display;
 }
 
 // SDL may make a new framebuffer inside this call after the window was resized (before the
@@ -300,6 +324,8 @@ void CloseWindow() {
 }
 
 bool WindowOpen() { return state.window != nullptr; }
+
+bool NoDisplay() { return state.window == nullptr && !EnsureVideo(); }
 
 void ScreenSize(int32_t& width, int32_t& height) {
   width = 0;

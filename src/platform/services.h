@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,8 @@ bool ClipboardPicture(int32_t& width, int32_t& height, std::vector<uint32_t>& pi
 // Command lines are split into arguments (double quotes group) and started without a shell.
 std::vector<std::string> SplitCommandLine(const std::string& command_line);
 void RunProgram(const std::string& command_line, const std::string& show_mode);
-int32_t StartProcess(const std::string& program, const std::string& arguments, int32_t show, bool wait);  // pid, 0 on failure
+int32_t StartProcess(const std::string& program, const std::string& arguments, int32_t show,
+                     bool wait);  // pid, 0 on failure
 bool RunAndWait(const std::string& command_line, bool hidden);
 void OpenDocument(const std::string& file);
 void OpenDocumentIn(const std::string& file, const std::string& folder);  // folder "": the current one
@@ -75,9 +75,7 @@ std::string RemoveCharacter(const std::string& text, char character);
 // complete and on disk: a crash or a full disk never leaves a half-written file. False, with
 // `path` untouched, when anything fails.
 bool ReplaceFileContents(const std::string& path, const std::string& content);
-// The next line of `in` without its LF or CR LF, of which only the first `keep` bytes are kept
-// (a file from elsewhere may hold a line of any length); false at the end of the input.
-bool ReadBoundedLine(std::streambuf& in, std::string& line, size_t keep);
+// Files from elsewhere are read through platform/files.h.
 void SortTexts(std::vector<std::string>& list);
 
 // ---- Sound -------------------------------------------------------------------------------------------
@@ -114,6 +112,6 @@ void WriteElevationManifest(const std::string& program_file);
 // ---- Code page 1253 -------------------------------------------------------------------------------------
 std::string Cp1253ToUtf8(const std::string& text);  // undefined bytes become U+FFFD
 std::string Utf8ToCp1253(const std::string& text);  // unmapped characters become '?'
-char32_t Cp1253ToUnicode(uint8_t byte);              // 0 for an undefined byte
+char32_t Cp1253ToUnicode(uint8_t byte);             // 0 for an undefined byte
 
 }  // namespace tavixunit

@@ -1,5 +1,7 @@
 // The main window record, creation and destruction, the redraw state and the drawing surface.
 
+#include "platform/window.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -7,7 +9,6 @@
 #include "platform/draw.h"
 #include "platform/internal.h"
 #include "platform/services.h"
-#include "platform/window.h"
 
 namespace tavixunit {
 namespace {
@@ -20,7 +21,7 @@ struct State {
   int32_t style_kind = 0;
   int32_t origin_x = 0;
   int32_t origin_y = 0;
-  int32_t rect_right = 0;   // window rectangle read at creation
+  int32_t rect_right = 0;  // window rectangle read at creation
   int32_t rect_bottom = 0;
   bool needs_redraw = false;
   int32_t damage_left = 0;
@@ -36,6 +37,12 @@ State state;
 // A failure before any window exists: the box may not show on a machine without a display,
 // so the same words go to standard error too.
 [[noreturn]] void FailCreation(const std::string& caption) {
+  if (backend::NoDisplay()) {
+    // Nowhere to show a box: one line where the person who started the program will look.
+    std::fprintf(stderr, "%s: no display could be opened; set DISPLAY to the X display to show the window on\n",
+                 caption.c_str());
+    backend::ExitProgram(1);
+  }
   const std::string text = "Could not register new window";
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   ShowMessageBox(caption, text, "OK", "!", "");
