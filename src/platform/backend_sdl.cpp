@@ -52,20 +52,19 @@ uint32_t Now() {
 }
 
 // Without a display SDL would fall back to a driver that shows nothing: the window would "open"
-// where nobody sees it and the program would wait for ever. Those drivers serve only who names them
-// in SDL_VIDEODRIVER (as the tests do); otherwise each real driver is tried in SDL's order, Wayland
-// only where a compositor is named (its library would complain on standard error), and none
-// working means there is no display.
+// where nobody sees it and the program would wait for ever. Unless SDL_VIDEODRIVER names drivers
+// (the tests ask for the off-screen one so), only a display that is named is tried: X11 under
+// DISPLAY, Wayland under WAYLAND_DISPLAY (its library complains on standard error when there is
+// none, and the console's KMSDRM is no place for a desktop window), in SDL's order.
 bool StartVideo() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (asked != nullptr && *asked != '\0') return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  const bool wayland_named = std::getenv("WAYLAND_DISPLAY") != nullptr;
   for (int k = 0; k < SDL_GetNumVideoDrivers(); ++k) {
     const char* driver = SDL_GetVideoDriver(k);
     if (driver == nullptr) continue;
     const std::string name = driver;
-    if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
-    if (name == "wayland" && !wayland_named) continue;
+    const char* display = name == "x11" ? "DISPLAY" : name == "wayland" ? "WAYLAND_DISPLAY" : nullptr;
+    if (display == nullptr || std::getenv(display) == nullptr) continue;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   }

@@ -172,21 +172,27 @@ TEST(RealWindowEnd, NoDisplayEndsWithCodeOneAndOneLine) {
   constexpr const char* kNoDisplayLine =
       "^Window Creation failed: no display could be opened; set DISPLAY to the X display to show the window on\n$";
   struct Case {
-    const char* driver;  // SDL_VIDEODRIVER, nullptr: unset
+    const char* driver;   // SDL_VIDEODRIVER, nullptr: unset
+    const char* display;  // DISPLAY, nullptr: unset
     int exit_code;
     const char* standard_error;  // the whole of it
   };
   const Case cases[] = {
-      {nullptr, 1, kNoDisplayLine},              // SDL would pick its off-screen driver by itself
-      {"x11", 1, kNoDisplayLine},                // the real driver asked for, without a display
-      {"offscreen", 7, "^opened 300 x 200\n$"},  // asked for by name, as tests do
-      {"x11,offscreen", 7, "^opened 300 x 200\n$"},
+      {nullptr, nullptr, 1, kNoDisplayLine},              // SDL would pick its off-screen driver by itself
+      {nullptr, ":4711", 1, kNoDisplayLine},              // a display named but not there
+      {"x11", nullptr, 1, kNoDisplayLine},                // the real driver asked for, without a display
+      {"offscreen", nullptr, 7, "^opened 300 x 200\n$"},  // asked for by name, as tests do
+      {"x11,offscreen", nullptr, 7, "^opened 300 x 200\n$"},
   };
   for (const Case& c : cases) {
     EXPECT_EXIT(
         {
-          unsetenv("DISPLAY");
           unsetenv("WAYLAND_DISPLAY");
+          if (c.display == nullptr) {
+            unsetenv("DISPLAY");
+          } else {
+            setenv("DISPLAY", c.display, 1);
+          }
           if (c.driver == nullptr) {
             unsetenv("SDL_VIDEODRIVER");
           } else {
@@ -197,7 +203,7 @@ TEST(RealWindowEnd, NoDisplayEndsWithCodeOneAndOneLine) {
           std::_Exit(7);
         },
         ::testing::ExitedWithCode(c.exit_code), c.standard_error)
-        << (c.driver == nullptr ? "unset" : c.driver);
+        << (c.driver == nullptr ? "unset" : c.driver) << " " << (c.display == nullptr ? "unset" : c.display);
   }
 }
 
