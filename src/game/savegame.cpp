@@ -7,7 +7,7 @@
 #include "game/rules.h"
 #include "platform/files.h"
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace velmora {
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace tavixunit::backend {
 
 // ---- Events -------------------------------------------------------------------------------
@@ -54,14 +56,8 @@ void MoveWindow(int32_t x, int32_t y);
 void MinimizeWindow();
 void SetStayOnTop(bool on);
 
-// A window shape made of rectangles (left, top, right exclusive, bottom exclusive); an empty
-// list with `none` true removes the shape (the whole window shows).
-struct Rect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-};
+// A window shape made of rectangles; an empty list with `none` true removes the shape (the
+// whole window shows).
 void SetWindowShape(const std::vector<Rect>& rects, bool none);
 
 // ---- Drawing surface ------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace tavixunit {
 
 // ---- Message boxes and clipboard -----------------------------------------------------------------
@@ -83,15 +85,9 @@ void PlaySoundFile(const std::string& path);  // asynchronous; cuts the sound pl
 void StopSound();
 
 // ---- Window regions (the skin-shaped main window) ------------------------------------------------------
-struct RegionRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;   // exclusive
-  int32_t bottom = 0;  // exclusive
-};
 struct Region {
   bool none = true;  // "no region": the whole window
-  std::vector<RegionRect> rects;
+  std::vector<Rect> rects;
 };
 Region NoRegion();
 Region RectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom);

@@ -29,7 +29,7 @@ struct State {
   int32_t damage_right = 0;
   int32_t damage_bottom = 0;
   bool clip_none = true;
-  ClipBox clip;
+  Rect clip;
 };
 
 State state;
@@ -161,7 +161,7 @@ void RecordDamage(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (top != bottom || left != right) state.needs_redraw = true;
 }
 
-void SetClipLimit(const ClipBox& box, bool none) {
+void SetClipLimit(const Rect& box, bool none) {
   state.clip_none = none;
   state.clip = box;
 }
