@@ -46,14 +46,18 @@ void Refuse(const std::string& text) {
   state.ok = false;
 }
 
-// One colour channel of a pixel under a contiguous mask, scaled to 0..255.
+// One colour channel of a pixel under a contiguous mask, widened to 8 bits by repeating its bits
+// (5 bits abcde give abcdeabc) or cut to its top 8 bits.
 struct Channel {
   uint32_t mask = 0;
   int shift = 0;
-  uint32_t top = 1;  // the largest value under the mask
+  int bits = 8;
   int32_t Of(uint32_t pixel) const {
     const uint32_t value = (pixel & mask) >> shift;
-    return static_cast<int32_t>((uint64_t{value} * 255 + top / 2) / top);
+    if (bits >= 8) return static_cast<int32_t>(value >> (bits - 8));
+    uint32_t wide = 0;
+    for (int at = 8 - bits; at > -bits; at -= bits) wide |= at >= 0 ? value << at : value >> -at;
+    return static_cast<int32_t>(wide & 0xFF);
   }
 };
 
@@ -63,7 +67,7 @@ bool MakeChannel(uint32_t mask, int32_t bit_count, Channel& channel) {
   const int shift = std::countr_zero(mask);
   const uint32_t top = mask >> shift;
   if ((top & (top + 1)) != 0) return false;
-  channel = Channel{mask, shift, top};
+  channel = Channel{mask, shift, std::popcount(mask)};
   return true;
 }
 
