@@ -3,6 +3,7 @@
 
 #include "picture/transform.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -138,9 +139,17 @@ void FlipPicture(const std::string& name, const std::string& mode) {
   PictureArea area;
   if (!FindPicture(name, area)) return;
   const std::string upper = tavixunit::UpperCase(mode);
+  const MemoryBlock block = InsideMemory(area);
+  // A picture wholly inside the memory flips row by row; one reaching past it pair by pair, each
+  // pair only when both of its cells are in the memory.
+  const bool whole = block.width == area.width && block.height == area.height;
   if (upper == "HORIZONTALY") {
     // Cell i and its partner width - 1 - i, so that the last column moves too.
     for (int64_t j = 0; j < area.height; ++j) {
+      if (whole) {
+        std::reverse(block.first + j * kMemoryWidth, block.first + j * kMemoryWidth + area.width);
+        continue;
+      }
       for (int64_t i = 0; i < area.width / 2; ++i) {
         uint32_t* a = AreaCell(area, i, j);
         uint32_t* b = AreaCell(area, area.width - 1 - i, j);
@@ -149,6 +158,11 @@ void FlipPicture(const std::string& name, const std::string& mode) {
     }
   } else if (upper == "VERTICALY") {
     for (int64_t j = 0; j < area.height / 2; ++j) {
+      if (whole) {
+        uint32_t* top = block.first + j * kMemoryWidth;
+        std::swap_ranges(top, top + area.width, block.first + (area.height - 1 - j) * kMemoryWidth);
+        continue;
+      }
       for (int64_t i = 0; i < area.width; ++i) {
         uint32_t* a = AreaCell(area, i, j);
         uint32_t* b = AreaCell(area, i, area.height - 1 - j);

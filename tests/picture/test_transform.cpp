@@ -113,6 +113,20 @@ TEST_F(TransformTest, FlipPictureModes) {
   }
 }
 
+// A picture reaching past the memory's last column flips only pairs whose cells both exist.
+TEST_F(TransformTest, FlipPictureAtTheMemoryEdge) {
+  const int32_t x = kMemoryWidth - 3;  // cells x + 1 .. x + 5: the last two lie outside
+  for (int32_t i = 1; i <= 3; ++i) {
+    SetStorePixel(x + i, 11, static_cast<uint32_t>(i));
+    SetStorePixel(x + i, 12, static_cast<uint32_t>(10 + i));
+  }
+  RegisterPicture("edge", x, 10, x + 5, 12);
+  FlipPicture("edge", "HORIZONTALY");  // partners 1-5 and 2-4: none complete; 3 stays
+  EXPECT_EQ(Cells(x, 10, 3, 2), (std::vector<uint32_t>{1, 2, 3, 11, 12, 13}));
+  FlipPicture("edge", "VERTICALY");
+  EXPECT_EQ(Cells(x, 10, 3, 2), (std::vector<uint32_t>{11, 12, 13, 1, 2, 3}));
+}
+
 TEST_F(TransformTest, GreyFromChannelCoversTheWholePicture) {
   const uint32_t cell = MakeColour(10, 20, 30);
   for (const auto& [channel, grey] : std::vector<std::pair<int32_t, uint32_t>>{{1, MakeColour(10, 10, 10)},
