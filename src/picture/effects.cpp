@@ -10,6 +10,7 @@
 #include "picture/transform_area.h"
 #include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace qim {

@@ -7,7 +7,7 @@
 #include "picture/jpeg.h"
 #include "picture/qim_file.h"
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace qim {
 
