@@ -11,7 +11,7 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/folders.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace tavixgui {
 
