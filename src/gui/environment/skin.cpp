@@ -12,6 +12,7 @@
 #include "platform/draw.h"
 #include "platform/folders.h"
 #include "platform/text.h"
+#include "platform/window.h"
 
 namespace tavixgui {
 
