@@ -1,5 +1,7 @@
 // Mouse cursors: the system shapes by name, anything else is a cursor file.
 
+#include "platform/cursor.h"
+
 #include <array>
 
 #include "platform/backend.h"
@@ -43,6 +45,14 @@ void SetCursorShape(const std::string& name) {
     // A file that cannot be loaded gives the null cursor: no pointer until the next change.
     backend::HideCursor();
   }
+}
+
+bool CursorShapeLoads(const std::string& name) {
+  for (const SystemCursorName& entry : kSystemCursors) {
+    if (EqualsIgnoreCase(name, entry.name)) return true;
+  }
+  backend::CursorImage image;
+  return internal::ReadCursorFile(name, image);
 }
 
 }  // namespace tavixunit

@@ -1,0 +1,205 @@
+// The environment file, the search for the resources folder and the start-up sequence.
+#include "gui/environment/startup.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "gui/environment/config_lines.h"
+#include "gui/environment/environment.h"
+#include "gui/environment/environment_internal.h"
+#include "gui/environment/frame.h"
+#include "gui/environment/skin.h"
+#include "gui/text/splitters.h"
+#include "picture/draw.h"
+#include "picture/jpeg.h"
+#include "picture/store.h"
+#include "platform/draw.h"
+#include "platform/folders.h"
+#include "platform/services.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace tavixgui {
+
+namespace {
+
+using tavixunit::EqualsIgnoreCase;
+
+constexpr char kNotFoundCaption[] = "TavixGUI Could not initialize";
+constexpr char kDownloadAddress[] = VELMORA_DOWNLOAD_ADDRESS;
+constexpr char kMakersAddress[] = VELMORA_MAKERS_ADDRESS;
+constexpr char kDataFolder[] = VELMORA_DATA_FOLDER;
+constexpr int32_t kNotFoundWait = 3000;
+constexpr int32_t kNotFoundExit = 1;  // a failure must not look like success to whoever started us
+constexpr uint32_t kMsPerMinute = 60000;
+
+std::string WithSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder.push_back('/');
+  return folder;
+}
+
+// Minutes to milliseconds without wrapping: 0 or less is 0 (no screen saver), very large values
+// saturate at the longest delay the clock can count.
+uint32_t ScreensaverMs(int32_t minutes) {
+  if (minutes <= 0) return 0;
+  return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{static_cast<uint32_t>(minutes)} * kMsPerMinute, UINT32_MAX));
+}
+
+// One line of the environment file; false ends the reading (an unknown key, an empty line).
+bool TakeEnvironmentLine(const std::string& line, std::string& first_candidate) {
+  SplitLine(line);
+  const std::string key = Token(1);
+  if (EqualsIgnoreCase(key, "old_style_buttons")) {
+    internal::SetOldStyleButtons(true);
+  } else if (EqualsIgnoreCase(key, "transparent_window_regions")) {
+    internal::SetTransparentRegionsOn();
+  } else if (EqualsIgnoreCase(key, "screensaver_time")) {
+    internal::SetScreensaverTime(ScreensaverMs(TokenValue(2)));
+  } else if (EqualsIgnoreCase(key, "skin")) {
+    internal::SetEnvironmentSkin(Token(2));
+  } else if (EqualsIgnoreCase(key, "enviroment_path")) {
+    first_candidate = Token(2);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+[[noreturn]] void ReportNoResources() {
+  tavixunit::ShowMessageBox(kNotFoundCaption,
+                            std::string("Could not find Q-MELL Resources folder.. \n") +
+                                "Please download it from our website and put the Resources folder beside the game "
+                                "(in the folder you start it from) or in " +
+                                kDataFolder + "\n" + "I will now try to connect you to the Q-Mell download page\n" +
+                                "You will need to run this program again after you finish copying the Resources..",
+                            "OK", "!", "");
+  const std::string opener = tavixunit::OpenDocumentCommand(kDownloadAddress).front();
+  if (tavixunit::ProgramOnPath(opener)) {
+    tavixunit::OpenDocument(kDownloadAddress);
+  } else {
+    tavixunit::ShowMessageBox(kNotFoundCaption,
+                              std::string("Could not find a web browser.. \n") + "Please visit " + kMakersAddress +
+                                  " and download the Resources folder from there.",
+                              "OK", "!", "");
+  }
+  tavixunit::Pause(kNotFoundWait);
+  tavixunit::EndProgram(kNotFoundExit);
+}
+
+}  // namespace
+
+// ---- Start-up ------------------------------------------------------------------------------------
+
+std::vector<std::string> ResourcesCandidates() {
+  std::string cur = tavixunit::CurrentFolder();
+  if (cur.empty()) cur.push_back('/');  // not `cur = "/"`: GCC 12 warns falsely about it in optimised builds
+  std::vector<std::string> candidates = {cur, kDataFolder, "/usr/local/share/velmora/", "/usr/share/velmora/"};
+  for (std::string& candidate : candidates) candidate.append("Resources/");
+  return candidates;
+}
+
+std::string FindResourcesFolder() {
+  const std::string cur = WithSlash(tavixunit::CurrentFolder());
+  std::vector<std::string> candidates = ResourcesCandidates();
+  internal::SetScreensaverTime(300000);
+  const LinesRead read = ReadConfigLines(
+      kEnvironmentFile, [&](const std::string& line) { return TakeEnvironmentLine(line, candidates.front()); });
+  if (read == LinesRead::kReadError) internal::FailInputOutput("cannot read", cur + kEnvironmentFile);
+
+  const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                  [](const std::string& candidate) { return tavixunit::EnterFolder(candidate); });
+  if (found == candidates.end()) ReportNoResources();
+  internal::SetResourcesPath(*found);
+  if (!tavixunit::EnterFolder(cur)) internal::FailInputOutput("cannot enter the start folder again", cur);
+  return *found;
+}
+
+std::string StartGui(const std::string& requested) {
+  internal::SetStartFolder(WithSlash(tavixunit::CurrentFolder()));
+  const std::string start = StartFolder();
+  FindResourcesFolder();
+  if (EnvironmentSkin().empty()) internal::SetEnvironmentSkin(kDefaultSkin);
+  std::string skin = requested.empty() || EqualsIgnoreCase(requested, "default") ? EnvironmentSkin() : requested;
+
+  if (!tavixunit::EnterFolder(ResourcesPath() + skin + "/")) {
+    tavixunit::ShowMessageBox(" ",
+                              "Could not find " + skin + " skin.. \n" +
+                                  "You could try to download it from the Q-MELL website..\n" +
+                                  "Continuing with default skin..",
+                              "OK", "I", "");
+    skin = kDefaultSkin;
+    if (!tavixunit::EnterFolder(ResourcesPath() + skin + "/")) {
+      internal::FailInputOutput("cannot enter the default skin folder", ResourcesPath() + skin + "/");
+    }
+  }
+  const std::string skin_folder = ResourcesPath() + skin + "/";
+  ReadColours();
+  ReadMetrics();
+  qim::SetTransparentColour(tavixunit::MakeColour(123, 123, 0));
+  LoadSkinPictures(skin_folder);
+  if (!tavixunit::EnterFolder(start)) internal::FailInputOutput("cannot enter the start folder again", start);
+  CachePartSizes();
+  SetGuiClipboard(tavixunit::ClipboardText());
+  if (TransparentRegions()) ShapeMainWindow();
+  tavixunit::SetBackgroundColour(SkinColour(kColourWindowBackground));
+  return skin;
+}
+
+// ---- Language indicator --------------------------------------------------------------------------
+
+void ShowLanguage(const std::string& language) {
+  const std::string upper = tavixunit::UpperCase(language);
+  const char* flag = upper == "ENGLISH" ? "uk" : upper == "GREEK" ? "gr" : nullptr;
+  if (flag != nullptr) qim::DrawPicture(flag, tavixunit::WindowWidth() - 40, tavixunit::WindowHeight() - 20);
+}
+
+// ---- Library operations the game does not call ---------------------------------------------------
+
+namespace {
+
+int32_t Share(int32_t a, int32_t size, int32_t b) {
+  if (b <= 0) return 0;
+  const int64_t share = int64_t{a} * (size / b);
+  return static_cast<int32_t>(std::clamp<int64_t>(share, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+std::string GuiVersion() { return "0.6999.10"; }
+int32_t WidthShare(int32_t a, int32_t b) { return Share(a, tavixunit::WindowWidth(), b); }
+int32_t HeightShare(int32_t a, int32_t b) { return Share(a, tavixunit::WindowHeight(), b); }
+
+void WriteGuiStatistics() {
+  std::FILE* file = std::fopen("TavixGUI_stats.dat", "ab");
+  if (file == nullptr) return;
+  std::fputs("TavixGUI SESSION START 0.6999.10------------------\n", file);
+  std::fputs("SESSION END---------------------------------\n", file);
+  std::fclose(file);
+}
+
+bool CheckSoundCodec() { return true; }
+
+void PaintBackground(int32_t mode) {
+  const int32_t width = tavixunit::WindowWidth();
+  const int32_t height = tavixunit::WindowHeight();
+  switch (mode) {
+    case 0: tavixunit::ClearScreen(); break;
+    case 1: tavixunit::PaintDesktopBackground(); break;
+    case 3:
+      if (tavixunit::CanOpenForReading("back1.jpg") && width < 1281) {
+        qim::DrawJpegFile("back1.jpg", 1, 1);
+      } else {
+        const int32_t band = height / 256 + 20;
+        int32_t blue = 1;
+        for (int32_t y = 0; y < height; y += band, blue = std::min(blue + 1, 255)) {
+          const uint32_t colour = tavixunit::MakeColour(0, 0, blue);
+          tavixunit::FillBox(0, y, width + 1, y + band + 1, colour, colour);
+        }
+      }
+      break;
+    case 4: qim::DrawJpegFile("back1.jpg", 1, 1); break;
+    default: break;
+  }
+}
+
+}  // namespace tavixgui

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "environment_fixture.h"
+#include "game_folder.h"
+#include "gui/environment/skin.h"
+#include "gui/environment/startup.h"
+#include "picture/store.h"
+#include "platform/draw.h"
+#include "platform/folders.h"
+#include "platform/services.h"
+#include "platform/window.h"
+
+namespace tavixgui {
+namespace {
+
+using tavixunit::MakeColour;
+using velmora_test::WriteWholeFile;
+namespace headless = tavixunit::testing;
+
+class Startup : public velmora_test::EnvironmentTest {
+ protected:
+  void SetUp() override {
+    EnvironmentTest::SetUp();
+    ASSERT_TRUE(tavixunit::CreateMainWindow("Velmora", 1000, 760, 0));
+  }
+  // The current folder as the module sees it.
+  static std::string Here() { return tavixunit::CurrentFolder(); }
+};
+
+struct EnvironmentCase {
+  const char* what;
+  std::string file;
+  std::string skin;
+  uint32_t screensaver;
+  bool old_style;
+};
+
+TEST_F(Startup, EnvironmentFileLines) {
+  std::filesystem::create_directory("Resources");
+  const EnvironmentCase cases[] = {
+      {"no settings", "", "", 300000, false},
+      {"two minutes", "screensaver_time(2)\n", "", 120000, false},
+      {"not a number is 0: no screen saver", "screensaver_time(x)\n", "", 0, false},
+      {"negative is 0", "screensaver_time(-3)\n", "", 0, false},
+      {"past 32 bits saturates", "screensaver_time(2000000000)\n", "", UINT32_MAX, false},
+      {"71583 minutes still fit", "screensaver_time(71582)\n", "", 71582u * 60000u, false},
+      {"a dot separates tokens", "skin(My.Skin)\n", "My", 300000, false},
+      {"keys ignore case", "SKIN(skin2)\nOld_Style_Buttons\n", "skin2", 300000, true},
+      {"first line empty: nothing", "\nskin(skin2)\nscreensaver_time(1)\n", "", 300000, false},
+      {"a comment ends the reading", "# settings\nskin(skin2)\n", "", 300000, false},
+      {"a key ending in a blank ends the reading", "screensaver_time(1)\nskin (skin2)\nold_style_buttons\n", "", 60000,
+       false},
+      {"CR LF line ends", "skin(skin2)\r\nscreensaver_time(3)\r\n", "skin2", 180000, false},
+      {"no line end", "skin(skin2)", "skin2", 300000, false},
+      {"binary junk", std::string("\x01\x02\0(\xff)\n", 7), "", 300000, false},
+      {"a line far longer than any setting", "skin(" + std::string(5000, 'a') + ")\nold_style_buttons\n",
+       std::string(kLineLength - 5, 'a'), 300000, true},
+  };
+  for (const auto& c : cases) {
+    ResetGuiEnvironmentState();
+    WriteWholeFile(kEnvironmentFile, c.file);
+    const std::string here = Here();
+    EXPECT_EQ(FindResourcesFolder(), here + "Resources/") << c.what;
+    EXPECT_EQ(Here(), here) << c.what;
+    EXPECT_EQ(EnvironmentSkin(), c.skin) << c.what;
+    EXPECT_EQ(ScreensaverTime(), c.screensaver) << c.what;
+    EXPECT_EQ(OldStyleButtons(), c.old_style) << c.what;
+  }
+}
+
+TEST_F(Startup, EnvironmentFileCanOnlyTurnTransparentRegionsOn) {
+  std::filesystem::create_directory("Resources");
+  SetGuiSetting(kSettingTransparentRegions, 0);
+  FindResourcesFolder();
+  EXPECT_FALSE(TransparentRegions());
+  WriteWholeFile(kEnvironmentFile, "transparent_window_regions(0)\n");
+  FindResourcesFolder();
+  EXPECT_TRUE(TransparentRegions());
+}
+
+TEST_F(Startup, EndlessOrFolderEnvironmentFileKeepsDefaults) {
+  std::filesystem::create_directory("Resources");
+  WriteWholeFile(kEnvironmentFile, std::string(3 << 20, 'x'));  // no line end in three megabytes
+  EXPECT_EQ(FindResourcesFolder(), Here() + "Resources/");
+  EXPECT_EQ(EnvironmentSkin(), "");
+  std::filesystem::remove(kEnvironmentFile);
+  std::filesystem::create_directory(kEnvironmentFile);
+  EXPECT_EQ(FindResourcesFolder(), Here() + "Resources/");
+}
+
+TEST_F(Startup, EnvironmentPathIsTheFirstCandidateAsWritten) {
+  std::filesystem::create_directories("elsewhere/res");
+  std::filesystem::create_directory("Resources");
+  const std::string here = Here();
+  const struct {
+    std::string value;
+    std::string found;
+  } cases[] = {
+      {here + "elsewhere/res/", here + "elsewhere/res/"},
+      {here + "elsewhere/res", here + "elsewhere/res"},  // resource names are then appended without "/"
+      {here + "nowhere/", here + "Resources/"},          // the next candidate is the installed one, then ours
+  };
+  for (const auto& c : cases) {
+    if (c.found == here + "Resources/") {
+      // With the first candidate replaced, the current folder's own Resources/ is no candidate at all.
+      bool installed = false;
+      for (const std::string& candidate : ResourcesCandidates())
+        installed |= tavixunit::IsFolder(candidate) && candidate.find(here) != 0;
+      if (installed) continue;
+      WriteWholeFile(kEnvironmentFile, "enviroment_path(" + c.value + ")\n");
+      EXPECT_THROW(FindResourcesFolder(), headless::ProgramExit) << c.value;
+      continue;
+    }
+    WriteWholeFile(kEnvironmentFile, "enviroment_path(" + c.value + ")\n");
+    EXPECT_EQ(FindResourcesFolder(), c.found) << c.value;
+    EXPECT_EQ(ResourcesPath(), c.found);
+    EXPECT_EQ(Here(), here);
+  }
+}
+
+TEST_F(Startup, CandidatesStartInTheCurrentFolder) {
+  const std::vector<std::string> candidates = ResourcesCandidates();
+  ASSERT_GE(candidates.size(), 3u);
+  EXPECT_EQ(candidates[0], Here() + "Resources/");
+  for (const std::string& candidate : candidates) EXPECT_EQ(candidate.back(), '/');
+  EXPECT_EQ(candidates.back(), "/usr/share/velmora/Resources/");
+}
+
+// Sets PATH for one test and puts it back.
+class PathOverride {
+ public:
+  explicit PathOverride(const std::string& path) : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~PathOverride() { setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+bool AnyInstalledResources() {
+  const std::vector<std::string> candidates = ResourcesCandidates();
+  for (size_t i = 1; i < candidates.size(); ++i) {
+    if (tavixunit::IsFolder(candidates[i])) return true;
+  }
+  return false;
+}
+
+TEST_F(Startup, NoResourcesFolderWithoutAnOpenerNamesTheAddressAndEnds) {
+  if (AnyInstalledResources()) GTEST_SKIP() << "an installed Resources folder is present";
+  std::filesystem::create_directory("emptybin");
+  const PathOverride path(Here() + "emptybin");
+  try {
+    FindResourcesFolder();
+    ADD_FAILURE() << "the program did not end";
+  } catch (const headless::ProgramExit& end) {
+    EXPECT_NE(end.code, 0);
+  }
+  const auto& boxes = headless::MessageBoxesShown();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].caption, "TavixGUI Could not initialize");
+  EXPECT_EQ(boxes[0].icon, "!");
+  EXPECT_EQ(std::count(boxes[0].text.begin(), boxes[0].text.end(), '\n'), 3) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("Resources"), std::string::npos);
+  EXPECT_EQ(boxes[1].caption, "TavixGUI Could not initialize");
+  EXPECT_NE(boxes[1].text.find("http"), std::string::npos) << boxes[1].text;
+  EXPECT_GE(headless::TotalSlept(), 3000u);
+}
+
+TEST_F(Startup, NoResourcesFolderOpensTheDownloadPageWithTheOpener) {
+  if (AnyInstalledResources()) GTEST_SKIP() << "an installed Resources folder is present";
+  std::filesystem::create_directory("bin");
+  const std::string opened = Here() + "opened.txt";
+  WriteWholeFile("bin/xdg-open",
+                 "#!/bin/sh\necho \"$1\" > " + opened + ".part && mv " + opened + ".part " + opened + "\n");
+  chmod("bin/xdg-open", 0755);
+  const PathOverride path(Here() + "bin:/usr/bin:/bin");
+  EXPECT_THROW(FindResourcesFolder(), headless::ProgramExit);
+  EXPECT_EQ(headless::MessageBoxesShown().size(), 1u);
+  // The opener runs on its own; give it a generous while to leave its note.
+  for (int32_t i = 0; i < 1000 && !std::filesystem::exists(opened); ++i) usleep(10000);
+  const std::string said = velmora_test::ReadWholeFile(opened);
+  EXPECT_EQ(said.rfind("http", 0), 0u) << said;
+}
+
+// ---- StartGui with the generated skins ---------------------------------------------------------
+
+class StartGuiTest : public Startup {
+ protected:
+  void SetUp() override {
+    Startup::SetUp();
+    std::filesystem::create_directory_symlink(velmora_test::GeneratedGameFolder::Resources(), "Resources");
+  }
+};
+
+TEST_F(StartGuiTest, SkinChoice) {
+  const struct {
+    const char* environment;
+    const char* requested;
+    const char* entered;
+    size_t boxes;
+  } cases[] = {
+      {"", "", "skin1", 0},
+      {"", "DEFAULT", "skin1", 0},
+      {"", "skin2", "skin2", 0},
+      {"skin(skin2)\n", "", "skin2", 0},
+      {"skin(skin2)\n", "Default", "skin2", 0},
+      {"skin(skin2)\n", "skin1", "skin1", 0},
+      {"", "velvet", "skin1", 1},
+      {"skin(nothing)\n", "", "skin1", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.environment) + " / " + c.requested);
+    headless::ResetHeadless();
+    ASSERT_TRUE(tavixunit::CreateMainWindow("Velmora", 1000, 760, 0));
+    qim::ResetStoreModule();
+    ResetGuiEnvironmentState();
+    WriteWholeFile(kEnvironmentFile, c.environment);
+    const std::string here = Here();
+    EXPECT_EQ(StartGui(c.requested), c.entered);
+    EXPECT_EQ(Here(), here);
+    EXPECT_EQ(StartFolder(), here);
+    ASSERT_EQ(headless::MessageBoxesShown().size(), c.boxes);
+    if (c.boxes == 1) {
+      const auto& box = headless::MessageBoxesShown()[0];
+      EXPECT_EQ(box.caption, " ");
+      EXPECT_EQ(box.icon, "I");
+      EXPECT_EQ(box.text.rfind("Could not find ", 0), 0u);
+      EXPECT_NE(box.text.find(" skin.. \n"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(StartGuiTest, EntersTheSkinWholly) {
+  tavixunit::PutClipboardText("copied before");
+  EXPECT_EQ(StartGui(""), "skin1");
+  EXPECT_EQ(qim::PictureCount(), kSkinParts);
+  for (int32_t part = 1; part <= kSkinParts; ++part) EXPECT_NE(qim::LocatePicture(SkinPartName(part)), 0) << part;
+  EXPECT_TRUE(headless::MessageBoxesShown().empty());
+  EXPECT_EQ(qim::TransparentColour(), MakeColour(123, 123, 0));
+  EXPECT_TRUE(qim::TransparencyOn());
+  EXPECT_EQ(tavixunit::BackgroundColour(), SkinColour(kColourWindowBackground));
+  EXPECT_EQ(GuiClipboard(), "copied before");
+  EXPECT_GT(CachedPartSizes().btnexit.x, 0);
+  EXPECT_FALSE(headless::WindowShapeNone());
+  EXPECT_FALSE(headless::WindowShape().empty());
+  EXPECT_EQ(ResourcesPath(), Here() + "Resources/");
+}
+
+TEST_F(StartGuiTest, WithoutTransparentRegionsTheWindowKeepsItsRectangle) {
+  SetGuiSetting(kSettingTransparentRegions, 0);
+  StartGui("");
+  EXPECT_TRUE(headless::WindowShapeNone());
+}
+
+TEST_F(StartGuiTest, BothSkinsDifferInColour) {
+  StartGui("skin1");
+  const uint32_t first = SkinColour(kColourWindowBackground);
+  ResetGuiEnvironmentState();
+  qim::ResetStoreModule();
+  StartGui("skin2");
+  EXPECT_NE(SkinColour(kColourWindowBackground), first);
+}
+
+TEST_F(Startup, MissingDefaultSkinEndsWithTheInputOutputError) {
+  std::filesystem::create_directory("Resources");
+  testing::internal::CaptureStderr();
+  try {
+    StartGui("velvet");
+    ADD_FAILURE() << "the program did not end";
+  } catch (const headless::ProgramExit& end) {
+    EXPECT_EQ(end.code, tavixunit::kInputOutputErrorExit);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(Here() + "Resources/skin1/"), std::string::npos) << said;
+  EXPECT_EQ(headless::MessageBoxesShown().size(), 1u);  // the missing skin, not the missing default
+}
+
+// ---- Library operations ------------------------------------------------------------------------
+
+TEST_F(Startup, SharesOfTheWindow) {
+  const struct {
+    int32_t a, b, width_share, height_share;
+  } cases[] = {{1, 2, 500, 380},
+               {3, 4, 750, 570},
+               {1, 3, 333, 253},
+               {-1, 7, -142, -108},
+               {5, 0, 0, 0},
+               {5, -2, 0, 0},
+               {INT32_MAX, 1, INT32_MAX, INT32_MAX}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(WidthShare(c.a, c.b), c.width_share) << c.a << "/" << c.b;
+    EXPECT_EQ(HeightShare(c.a, c.b), c.height_share) << c.a << "/" << c.b;
+  }
+  EXPECT_EQ(GuiVersion(), "0.6999.10");
+  EXPECT_TRUE(CheckSoundCodec());
+  EXPECT_TRUE(headless::MessageBoxesShown().empty());
+}
+
+TEST_F(Startup, StatisticsLogAppendsOneSessionPerCall) {
+  WriteGuiStatistics();
+  WriteGuiStatistics();
+  const std::string one =
+      "TavixGUI SESSION START 0.6999.10------------------\nSESSION END---------------------------------\n";
+  EXPECT_EQ(velmora_test::ReadWholeFile("TavixGUI_stats.dat"), one + one);
+}
+
+TEST_F(Startup, GradientBackgroundWithoutThePicture) {
+  PaintBackground(3);
+  const int32_t band = 760 / 256 + 20;
+  const struct {
+    int32_t y;
+    int32_t blue;
+  } cases[] = {{0, 1}, {band - 1, 1}, {band, 2}, {5 * band + 3, 6}, {759, 759 / band + 1}};
+  for (const auto& c : cases) EXPECT_EQ(headless::SurfacePixel(500, c.y), static_cast<uint32_t>(c.blue)) << c.y;
+}
+
+}  // namespace
+}  // namespace tavixgui
