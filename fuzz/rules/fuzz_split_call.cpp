@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/text/gui_text.h"
 #include "gui/text/splitters.h"
-#include "gui/text/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavixgui::ResetGuiTextState();

@@ -43,12 +43,14 @@ void BuildReadyImage(QIM_INFO& record, const PictureSelection& s, const std::str
   const int64_t wide_w = SelectionWidth(s);
   const int64_t wide_h = SelectionHeight(s);
   record.ready.exists = true;
-  // No bitmap of no size, nor one larger than the pixel memory it is made from (a record may claim
-  // any size); the picture counts as prepared all the same.
-  if (wide_w <= 0 || wide_h <= 0 || wide_w > kMemoryWidth || wide_h > kMemoryHeight) {
+  // The window system hands back a bitmap for an empty rectangle, which then draws nothing; it has
+  // none for a negative size, nor do we make one larger than the pixel memory it is made from (a
+  // record may claim any size). Either way the picture counts as prepared.
+  if (wide_w < 0 || wide_h < 0 || wide_w > kMemoryWidth || wide_h > kMemoryHeight) {
     tavixunit::ShowMessageBox(" ", "Error Creating Bitmap" + name, "OK", "", "");
     return;
   }
+  if (wide_w == 0 || wide_h == 0) return;
   const auto w = static_cast<int32_t>(wide_w);
   const auto h = static_cast<int32_t>(wide_h);
   record.ready.width = w;

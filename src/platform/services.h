@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -79,9 +78,7 @@ std::string RemoveCharacter(const std::string& text, char character);  // every 
 // complete and on disk: a crash or a full disk never leaves a half-written file. False, with
 // `path` untouched, when anything fails.
 bool ReplaceFileContents(const std::string& path, const std::string& content);
-// The next line of `in` without its LF or CR LF, of which only the first `keep` bytes are kept
-// (a file from elsewhere may hold a line of any length); false at the end of the input.
-bool ReadBoundedLine(std::streambuf& in, std::string& line, size_t keep);
+// Files from elsewhere are read through platform/files.h.
 void SortTexts(std::vector<std::string>& list);  // ascending by bytes; prints its bounds on standard output
 
 // ---- Sound -------------------------------------------------------------------------------------------

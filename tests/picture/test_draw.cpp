@@ -204,6 +204,33 @@ TEST_F(QimDrawTest, ClipBoxLimitsEveryPath) {
   EXPECT_TRUE(Untouched(102, 301));
 }
 
+// The window system makes a bitmap of an empty rectangle (which then draws nothing), but none of a
+// negative size: only that one is an error.
+TEST_F(QimDrawTest, EmptyRectanglesDrawNothingWithoutAMessage) {
+  const struct {
+    const char* name;
+    int32_t x2;
+    int32_t y2;
+  } cases[] = {{"none", 10, 20}, {"no width", 10, 25}, {"no height", 15, 20}};
+  for (const auto& c : cases) {
+    RegisterPicture(c.name, 10, 20, c.x2, c.y2);
+    for (const bool transparency : {false, true}) {
+      if (transparency) {
+        SetTransparentColour(kSkin);
+      } else {
+        TransparencyOff();
+      }
+      ReleasePictureImages(c.name);
+      DrawPictureFast(c.name, 100, 100);
+      EXPECT_TRUE(PictureRecord(LocatePicture(c.name)).ready.exists) << c.name;
+    }
+  }
+  EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty());
+  for (int32_t x = 98; x <= 108; ++x) {
+    for (int32_t y = 98; y <= 108; ++y) EXPECT_TRUE(Untouched(x, y)) << x << "," << y;
+  }
+}
+
 TEST_F(QimDrawTest, EmptyOrHugeRecordsDrawNothingAndNeverCrash) {
   tavixunit::testing::AnswerMessageBoxes({1, 1});
   RegisterPicture("empty", 11, 6, 10, 5);  // what a JPEG without a frame marker registers

@@ -213,7 +213,9 @@ TEST_F(QimJpegTest, UnreadableFilesAreNamedAndNotRegistered) {
   // A real header followed by a gigantic (sparse) tail: refused before it is read whole.
   WriteBytes("huge.jpg", MakeJpeg("small.jpg", 8, 8));
   std::filesystem::resize_file("huge.jpg", std::uintmax_t{1} << 30);
-  for (const std::string file : {"missing.jpg", "nine.jpg", "text.jpg", "huge.jpg"}) {
+  std::filesystem::create_directory("folder.jpg");
+  velmora_test::MakeFailingFile("failing.jpg");
+  for (const std::string file : {"missing.jpg", "nine.jpg", "text.jpg", "huge.jpg", "folder.jpg", "failing.jpg"}) {
     tavixunit::testing::ResetHeadless();
     LoadJpegPicture(file);
     ASSERT_EQ(MessageBoxesShown().size(), 1u) << file;

@@ -149,8 +149,13 @@ TEST_F(Cursor, FilesThatCannotBeLoadedGiveTheNullCursor) {
     tu::SetCursorShape(Write(bad[i]));
     EXPECT_EQ(ts::CursorShown(), "") << "case " << i;
   }
-  tu::SetCursorShape("/nonexistent/folder/Arrow.cur");
-  EXPECT_EQ(ts::CursorShown(), "");
+  // Missing, a folder, and a file whose reads fail.
+  for (const std::string& path :
+       {std::string("/nonexistent/folder/Arrow.cur"), ::testing::TempDir(), std::string("/proc/self/mem")}) {
+    tu::SetCursorShape("ARROW");
+    tu::SetCursorShape(path);
+    EXPECT_EQ(ts::CursorShown(), "") << path;
+  }
   tu::SetCursorShape("WAIT");
   EXPECT_EQ(ts::CursorShown(), "WAIT");
 }

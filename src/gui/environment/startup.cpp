@@ -15,7 +15,6 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/folders.h"
-#include "platform/text.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"

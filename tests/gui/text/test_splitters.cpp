@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "gui/text/gui_text.h"
 #include "gui/text/splitters.h"
-#include "gui/text/state.h"
 
 namespace tavixgui {
 namespace {
