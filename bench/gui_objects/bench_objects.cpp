@@ -37,7 +37,6 @@ void EnterGameFolder() {
 
 void StartWithSkin() {
   tavixunit::testing::ResetHeadless();
-  qim::ResetStoreModule();
   qim::ResetPictureState();
   tavixgui::ResetSplitters();
   tavixgui::ResetGuiEnvironmentState();

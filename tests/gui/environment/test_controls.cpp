@@ -37,7 +37,6 @@ class ControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    qim::ResetStoreModule();
     qim::ResetPictureState();
     ResetSplitters();
     ResetGuiEnvironmentState();

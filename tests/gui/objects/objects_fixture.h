@@ -27,7 +27,6 @@ class ObjectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    qim::ResetStoreModule();
     qim::ResetPictureState();
     ResetSplitters();
     ResetGuiEnvironmentState();
