@@ -8,6 +8,8 @@
 
 #include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/text.h"
+#include "platform/types.h"
 #include "platform/window.h"
 
 namespace tu = tavixunit;
@@ -16,8 +18,6 @@ namespace {
 
 constexpr int32_t kWidth = 1000;
 constexpr int32_t kHeight = 760;
-constexpr int32_t kEscape = 27;
-constexpr int32_t kF1 = 112;
 constexpr int32_t kEchoTop = 430;
 constexpr int32_t kEchoLines = 12;
 constexpr int32_t kLineHeight = 22;
@@ -90,11 +90,11 @@ void SetShape(bool cut) {
 
 void OnKey(Demo& demo, const std::string& name) {
   const int32_t code = tu::LastKeyCode();
-  if (code == kEscape) tu::DestroyMainWindow();
+  if (code == tu::kVkEscape) tu::DestroyMainWindow();
   std::string shown = "(no name)";
   if (!name.empty()) shown = std::string(1, '"').append(tu::Cp1253ToUtf8(name)).append(1, '"');
   Echo(demo, "key " + shown + "  code " + tu::NumberText(code));
-  if (code == kF1) {
+  if (code == tu::kVkF1) {
     tu::SetKeyboardLanguage(tu::KeyboardLanguage() == "greek" ? "english" : "greek");
     Echo(demo, "keyboard language: " + tu::KeyboardLanguage());
   } else if (code == 'C') {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace velmora {
 

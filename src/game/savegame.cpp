@@ -6,7 +6,7 @@
 
 #include "game/rules.h"
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace velmora {
 
@@ -44,7 +44,8 @@ void SaveGame(const std::string& file_name) {
       content += "\r\n";
     }
   }
-  if (!tavixunit::ReplaceFileContents(file_name, content)) ShowSaveMessage("Could not save " + file_name + " , the game was not saved..");
+  if (!tavixunit::ReplaceFileContents(file_name, content))
+    ShowSaveMessage("Could not save " + file_name + " , the game was not saved..");
 }
 
 void LoadGame(const std::string& file_name) {

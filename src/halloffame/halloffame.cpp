@@ -9,7 +9,7 @@
 
 #include "gui/text/splitters.h"
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace halloffame {
 

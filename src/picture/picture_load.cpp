@@ -8,7 +8,7 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace qim {
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "picture/qim_file.h"
+#include "platform/text.h"
 
 namespace qim {
 
@@ -65,10 +66,7 @@ QimCommand ParseQimCommand(const std::string& text) {
     if (!at_end && !IsFieldEnd(all[i])) continue;
     const std::string_view piece = all.substr(start, i - start);
     if (field == 1) {
-      command.name.assign(piece);
-      for (char& c : command.name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      }
+      command.name = tavixunit::UpperCase(piece);
     } else {
       command.number[static_cast<size_t>(field)] = QimTextToNumber(piece);
     }

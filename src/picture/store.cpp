@@ -7,6 +7,7 @@
 #include <cassert>
 
 #include "picture/picture_log.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace qim {
@@ -50,15 +51,6 @@ Hooks hooks;
 const QIM_INFO kBlankRecord{};
 
 int32_t& Count() { return state.settings[kSettingPictureCount]; }
-
-// Names are upper-cased in ASCII only; every other byte of code page 1253 stays as it is.
-std::string UpperName(const std::string& name) {
-  std::string upper = name;
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 // Rectangles come from files and callers unchecked; arithmetic on them wraps instead of overflowing.
 int32_t Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint64_t>(value)); }
@@ -162,7 +154,7 @@ void RegisterPicture(const std::string& name, int32_t x1, int32_t y1, int32_t x2
     WriteStoreDebugLine("QIM Memory Full");
     return;
   }
-  const std::string upper = UpperName(name);
+  const std::string upper = tavixunit::UpperCase(name);
   const int32_t count = ++Count();
 
   // Insertion keeps the table sorted; a newer record goes after older ones of the same name.
@@ -199,7 +191,7 @@ void RegisterPicture(const std::string& name, int32_t x1, int32_t y1, int32_t x2
 }
 
 int32_t LocatePicture(const std::string& name) {
-  const std::string upper = UpperName(name);
+  const std::string upper = tavixunit::UpperCase(name);
   int32_t result = state.lookup_name == upper ? state.lookup_index : 0;
 
   if (result == 0) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace tavixunit::backend {
 
 // ---- Events -------------------------------------------------------------------------------
@@ -51,14 +53,8 @@ void MoveWindow(int32_t x, int32_t y);
 void MinimizeWindow();
 void SetStayOnTop(bool on);
 
-// A window shape made of rectangles (left, top, right exclusive, bottom exclusive); an empty
-// list with `none` true removes the shape (the whole window shows).
-struct Rect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-};
+// A window shape made of rectangles; an empty list with `none` true removes the shape (the
+// whole window shows).
 void SetWindowShape(const std::vector<Rect>& rects, bool none);
 
 // ---- Drawing surface ------------------------------------------------------------------------
@@ -70,7 +66,7 @@ struct Pixels {
   int32_t pitch = 0;
 };
 Pixels Surface();
-void SurfaceChanged();          // Something was drawn; it reaches the screen at the next present.
+void SurfaceChanged();           // Something was drawn; it reaches the screen at the next present.
 void Present(bool immediately);  // Shows changed pixels (throttled unless immediately).
 
 // ---- Pointer and keyboard ---------------------------------------------------------------------
@@ -102,8 +98,8 @@ bool ClipboardHasText();
 std::string ClipboardText();  // utf8
 
 // ---- Time -----------------------------------------------------------------------------------
-uint32_t TickCount();     // milliseconds since an arbitrary start
-void Sleep(int32_t ms);   // presents pending pixels first
+uint32_t TickCount();    // milliseconds since an arbitrary start
+void Sleep(int32_t ms);  // presents pending pixels first
 
 // ---- Sound ----------------------------------------------------------------------------------
 // Starts a .wav file without waiting; cuts the sound playing. No audio device: silence.

@@ -48,7 +48,7 @@ struct State {
   int32_t stops = 0;
   std::string cursor = "ARROW";
   backend::CursorImage cursor_image;
-  std::vector<backend::Rect> shape;
+  std::vector<Rect> shape;
   bool shape_none = true;
   std::string clipboard;
   bool clipboard_set = false;
@@ -73,13 +73,8 @@ const char* SystemCursorName(backend::SystemCursor cursor) {
 }
 
 std::string IconWord(int32_t style) {
-  switch (style & 0xF0) {
-    case 16: return "X";
-    case 32: return "?";
-    case 48: return "!";
-    case 64: return "I";
-    default: return "";
-  }
+  const int32_t icon = (style & kBoxIconMask) / kBoxIconStep;
+  return icon < kBoxIconKinds ? kBoxIconWords[static_cast<size_t>(icon)] : "";
 }
 
 }  // namespace
@@ -317,7 +312,7 @@ const std::vector<std::string>& SoundsPlayed() { return state.sounds; }
 int32_t StopSoundCount() { return state.stops; }
 std::string CursorShown() { return state.cursor; }
 const backend::CursorImage& LastCursorImage() { return state.cursor_image; }
-const std::vector<backend::Rect>& WindowShape() { return state.shape; }
+const std::vector<Rect>& WindowShape() { return state.shape; }
 bool WindowShapeNone() { return state.shape_none; }
 int32_t WindowX() { return state.window_x; }
 int32_t WindowY() { return state.window_y; }

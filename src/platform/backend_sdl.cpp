@@ -29,9 +29,9 @@ constexpr size_t kSystemCursorCount = 9;
 
 struct State {
   SDL_Window* window = nullptr;
-  SDL_Surface* shadow = nullptr;  // only when the window surface is not XRGB8888
+  SDL_Surface* shadow = nullptr;   // only when the window surface is not XRGB8888
   void* surface_pixels = nullptr;  // the framebuffer the window surface had last time we looked
-  Display* display = nullptr;     // SDL's connection; not ours to close
+  Display* display = nullptr;      // SDL's connection; not ours to close
   ::Window xwindow = 0;
   bool changed = false;
   uint32_t last_present = 0;
@@ -77,67 +77,69 @@ SDL_Surface* WindowSurface() {
 // Keys are told apart by where they are (the scancode), not by what the layout prints on
 // them: with a Greek layout the A key still has to be VK 'A'.
 int32_t VirtualKey(SDL_Scancode code, uint16_t mods) {
-  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return 'A' + (code - SDL_SCANCODE_A);
-  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return '1' + (code - SDL_SCANCODE_1);
-  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return 112 + (code - SDL_SCANCODE_F1);
-  if (code >= SDL_SCANCODE_F13 && code <= SDL_SCANCODE_F24) return 124 + (code - SDL_SCANCODE_F13);
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return kVkA + (code - SDL_SCANCODE_A);
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return kVk1 + (code - SDL_SCANCODE_1);
+  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return kVkF1 + (code - SDL_SCANCODE_F1);
+  if (code >= SDL_SCANCODE_F13 && code <= SDL_SCANCODE_F24) return kVkF13 + (code - SDL_SCANCODE_F13);
   const bool num_lock = (mods & KMOD_NUM) != 0;
   if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) {
     // Without Num Lock the keypad digits are the cursor keys printed under them.
-    static constexpr std::array<int32_t, 9> kNavigation = {35, 40, 34, 37, 12, 39, 36, 38, 33};
-    return num_lock ? 97 + (code - SDL_SCANCODE_KP_1) : kNavigation[static_cast<size_t>(code - SDL_SCANCODE_KP_1)];
+    static constexpr std::array<int32_t, 9> kNavigation = {kVkEnd,   kVkDown, kVkPageDown, kVkLeft,  kVkClear,
+                                                           kVkRight, kVkHome, kVkUp,       kVkPageUp};
+    return num_lock ? kVkNumpad1 + (code - SDL_SCANCODE_KP_1)
+                    : kNavigation[static_cast<size_t>(code - SDL_SCANCODE_KP_1)];
   }
   switch (code) {
-    case SDL_SCANCODE_0: return '0';
-    case SDL_SCANCODE_KP_0: return num_lock ? 96 : 45;
-    case SDL_SCANCODE_KP_PERIOD: return num_lock ? 110 : 46;
+    case SDL_SCANCODE_0: return kVk0;
+    case SDL_SCANCODE_KP_0: return num_lock ? kVkNumpad0 : kVkInsert;
+    case SDL_SCANCODE_KP_PERIOD: return num_lock ? kVkDecimal : kVkDelete;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    case SDL_SCANCODE_ESCAPE: return 27;
-    case SDL_SCANCODE_BACKSPACE: return 8;
-    case SDL_SCANCODE_TAB: return 9;
-    case SDL_SCANCODE_SPACE: return 32;
-    case SDL_SCANCODE_MINUS: return 189;
-    case SDL_SCANCODE_EQUALS: return 187;
-    case SDL_SCANCODE_LEFTBRACKET: return 219;
-    case SDL_SCANCODE_RIGHTBRACKET: return 221;
+    case SDL_SCANCODE_KP_ENTER: return kVkEnter;
+    case SDL_SCANCODE_ESCAPE: return kVkEscape;
+    case SDL_SCANCODE_BACKSPACE: return kVkBackspace;
+    case SDL_SCANCODE_TAB: return kVkTab;
+    case SDL_SCANCODE_SPACE: return kVkSpace;
+    case SDL_SCANCODE_MINUS: return kVkMinus;
+    case SDL_SCANCODE_EQUALS: return kVkEquals;
+    case SDL_SCANCODE_LEFTBRACKET: return kVkLeftBracket;
+    case SDL_SCANCODE_RIGHTBRACKET: return kVkRightBracket;
     case SDL_SCANCODE_BACKSLASH:
-    case SDL_SCANCODE_NONUSHASH: return 220;
-    case SDL_SCANCODE_SEMICOLON: return 186;
-    case SDL_SCANCODE_APOSTROPHE: return 222;
-    case SDL_SCANCODE_GRAVE: return 192;
-    case SDL_SCANCODE_COMMA: return 188;
-    case SDL_SCANCODE_PERIOD: return 190;
-    case SDL_SCANCODE_SLASH: return 191;
-    case SDL_SCANCODE_NONUSBACKSLASH: return 226;
-    case SDL_SCANCODE_CAPSLOCK: return 20;
-    case SDL_SCANCODE_PRINTSCREEN: return 44;
-    case SDL_SCANCODE_SCROLLLOCK: return 145;
-    case SDL_SCANCODE_PAUSE: return 19;
-    case SDL_SCANCODE_INSERT: return 45;
-    case SDL_SCANCODE_HOME: return 36;
-    case SDL_SCANCODE_PAGEUP: return 33;
-    case SDL_SCANCODE_DELETE: return 46;
-    case SDL_SCANCODE_END: return 35;
-    case SDL_SCANCODE_PAGEDOWN: return 34;
-    case SDL_SCANCODE_RIGHT: return 39;
-    case SDL_SCANCODE_LEFT: return 37;
-    case SDL_SCANCODE_DOWN: return 40;
-    case SDL_SCANCODE_UP: return 38;
-    case SDL_SCANCODE_NUMLOCKCLEAR: return 144;
-    case SDL_SCANCODE_KP_DIVIDE: return 111;
-    case SDL_SCANCODE_KP_MULTIPLY: return 106;
-    case SDL_SCANCODE_KP_MINUS: return 109;
-    case SDL_SCANCODE_KP_PLUS: return 107;
-    case SDL_SCANCODE_APPLICATION: return 93;
+    case SDL_SCANCODE_NONUSHASH: return kVkBackslash;
+    case SDL_SCANCODE_SEMICOLON: return kVkSemicolon;
+    case SDL_SCANCODE_APOSTROPHE: return kVkApostrophe;
+    case SDL_SCANCODE_GRAVE: return kVkGrave;
+    case SDL_SCANCODE_COMMA: return kVkComma;
+    case SDL_SCANCODE_PERIOD: return kVkPeriod;
+    case SDL_SCANCODE_SLASH: return kVkSlash;
+    case SDL_SCANCODE_NONUSBACKSLASH: return kVkExtraBackslash;
+    case SDL_SCANCODE_CAPSLOCK: return kVkCapsLock;
+    case SDL_SCANCODE_PRINTSCREEN: return kVkPrintScreen;
+    case SDL_SCANCODE_SCROLLLOCK: return kVkScrollLock;
+    case SDL_SCANCODE_PAUSE: return kVkPause;
+    case SDL_SCANCODE_INSERT: return kVkInsert;
+    case SDL_SCANCODE_HOME: return kVkHome;
+    case SDL_SCANCODE_PAGEUP: return kVkPageUp;
+    case SDL_SCANCODE_DELETE: return kVkDelete;
+    case SDL_SCANCODE_END: return kVkEnd;
+    case SDL_SCANCODE_PAGEDOWN: return kVkPageDown;
+    case SDL_SCANCODE_RIGHT: return kVkRight;
+    case SDL_SCANCODE_LEFT: return kVkLeft;
+    case SDL_SCANCODE_DOWN: return kVkDown;
+    case SDL_SCANCODE_UP: return kVkUp;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return kVkNumLock;
+    case SDL_SCANCODE_KP_DIVIDE: return kVkDivide;
+    case SDL_SCANCODE_KP_MULTIPLY: return kVkMultiply;
+    case SDL_SCANCODE_KP_MINUS: return kVkSubtract;
+    case SDL_SCANCODE_KP_PLUS: return kVkAdd;
+    case SDL_SCANCODE_APPLICATION: return kVkMenu;
     case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: return 16;
+    case SDL_SCANCODE_RSHIFT: return kVkShift;
     case SDL_SCANCODE_LCTRL:
-    case SDL_SCANCODE_RCTRL: return 17;
+    case SDL_SCANCODE_RCTRL: return kVkControl;
     case SDL_SCANCODE_LALT:
-    case SDL_SCANCODE_RALT: return 18;
-    case SDL_SCANCODE_LGUI: return 91;
-    case SDL_SCANCODE_RGUI: return 92;
+    case SDL_SCANCODE_RALT: return kVkAlt;
+    case SDL_SCANCODE_LGUI: return kVkLeftWindows;
+    case SDL_SCANCODE_RGUI: return kVkRightWindows;
     default: return 0;
   }
 }

@@ -16,19 +16,13 @@
 namespace tavixunit::backend {
 namespace {
 
-constexpr int32_t kIconMask = 0xF0;
-constexpr int32_t kIconStop = 16;
-constexpr int32_t kIconQuestion = 32;
-constexpr int32_t kIconExclamation = 48;
-constexpr int32_t kIconInformation = 64;
-
 // SDL has no question icon; a question is information to the reader.
 Uint32 IconFlags(int32_t style) {
-  switch (style & kIconMask) {
-    case kIconStop: return SDL_MESSAGEBOX_ERROR;
-    case kIconExclamation: return SDL_MESSAGEBOX_WARNING;
-    case kIconQuestion:
-    case kIconInformation: return SDL_MESSAGEBOX_INFORMATION;
+  switch (style & kBoxIconMask) {
+    case kBoxIconStop: return SDL_MESSAGEBOX_ERROR;
+    case kBoxIconExclamation: return SDL_MESSAGEBOX_WARNING;
+    case kBoxIconQuestion:
+    case kBoxIconInformation: return SDL_MESSAGEBOX_INFORMATION;
     default: return 0;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/internal.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixunit {

@@ -1,15 +1,18 @@
 // The drawing state shared by the drawing operations, the shapes and the off-screen copy.
 
+#include "platform/draw.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/internal.h"
 #include "platform/raster.h"
 #include "platform/services.h"
+#include "platform/text.h"
+#include "platform/window.h"
 
 namespace tavixunit {
 namespace {
@@ -178,7 +181,8 @@ void PutPixel(int32_t x, int32_t y, uint32_t colour) {
 uint32_t PixelAt(int32_t x, int32_t y) {
   const Canvas& canvas = Surface();
   if (canvas.pixels == nullptr || x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return kInvalidColour;
-  return PixelToColour(canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.pitch) + static_cast<size_t>(x)]);
+  return PixelToColour(
+      canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.pitch) + static_cast<size_t>(x)]);
 }
 
 void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour) {

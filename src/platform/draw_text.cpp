@@ -7,6 +7,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixunit {
@@ -28,8 +29,8 @@ int32_t CharsetNumber(const std::string& name) {
 
 // ---- Font ----------------------------------------------------------------------------------------
 
-void SelectFont(const std::string& face, const std::string& charset, int32_t height, int32_t weight,
-                int32_t italic, int32_t angle) {
+void SelectFont(const std::string& face, const std::string& charset, int32_t height, int32_t weight, int32_t italic,
+                int32_t angle) {
   font::Description d;
   d.face = UpperCase(face) == "ARIAL" ? std::string("ARIAL") : face.substr(0, kFaceNameBytes);
   d.charset = CharsetNumber(charset);

@@ -21,12 +21,13 @@
 
 #include "platform/raster.h"
 #include "platform/services.h"
+#include "platform/text.h"
 
 namespace tavixunit::font {
 namespace {
 
-constexpr size_t kCachedFonts = 24;         // the game uses three; a few more for the GUI's
-constexpr int32_t kMapperCellHeight = 16;   // height 0: the mapper's usual choice
+constexpr size_t kCachedFonts = 24;        // the game uses three; a few more for the GUI's
+constexpr int32_t kMapperCellHeight = 16;  // height 0: the mapper's usual choice
 constexpr double kLargestHeight = 2000.0;
 constexpr int32_t kUnloaded = -1;
 constexpr double kPi = 3.14159265358979323846;
@@ -349,8 +350,8 @@ void Select(const Description& description) {
     return;
   }
   if (state.cache.size() >= kCachedFonts) {
-    state.cache.erase(std::find_if(state.cache.begin(), state.cache.end(),
-                                   [](const auto& f) { return f.get() != state.selected; }));
+    state.cache.erase(
+        std::find_if(state.cache.begin(), state.cache.end(), [](const auto& f) { return f.get() != state.selected; }));
   }
   state.selected = font.get();
   state.cache.push_back(std::move(font));

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/window.h"
+#include "platform/types.h"
 
 namespace tavixunit::font {
 
@@ -22,19 +22,19 @@ char32_t DecodeByte(int32_t charset, uint8_t byte);
 
 // ---- The font description and the selected font --------------------------------------------------
 struct Description {
-  std::string face;      // up to 32 bytes
+  std::string face;  // up to 32 bytes
   int32_t charset = 0;
-  int32_t height = 0;    // > 0 cell height, < 0 em height, 0 the mapper's choice
-  int32_t weight = 0;    // 0 default, 400 normal, 700 bold
+  int32_t height = 0;  // > 0 cell height, < 0 em height, 0 the mapper's choice
+  int32_t weight = 0;  // 0 default, 400 normal, 700 bold
   int32_t italic = 0;
-  int32_t escapement = 0;   // tenths of a degree, counter-clockwise
+  int32_t escapement = 0;  // tenths of a degree, counter-clockwise
   int32_t orientation = 0;
 };
 
 void Select(const Description& description);  // opens (or finds in the cache) and selects it
 const Description& Selected();
-bool Available();                   // false when no font could be loaded at all
-int32_t CellHeight();               // ascent + descent of the selected font; 0 without one
+bool Available();                          // false when no font could be loaded at all
+int32_t CellHeight();                      // ascent + descent of the selected font; 0 without one
 int32_t Advance(const std::string& text);  // the sum of the glyph advances, in pixels
 // Draws the text with the top-left of its cell at (x, y); an opaque background fills the
 // cell box first.

@@ -9,12 +9,11 @@
 #include "platform/backend.h"
 #include "platform/internal.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixunit {
 namespace {
-
-constexpr int32_t kVirtualKeys = 256;
 
 struct State {
   int32_t pending_key = kNoKey;
@@ -38,9 +37,9 @@ int32_t WrappingAdd(int32_t a, int32_t b) {
 // The mouse buttons have virtual-key codes of their own: left 1, right 2, middle 4.
 int32_t ButtonKeyCode(int32_t button) {
   switch (button) {
-    case 1: return 1;
-    case 2: return 4;
-    case 3: return 2;
+    case 1: return kVkLeftButton;
+    case 2: return kVkMiddleButton;
+    case 3: return kVkRightButton;
     default: return 0;
   }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/window.h"
+#include "platform/types.h"
 
 namespace tavixunit::internal {
 
@@ -19,7 +19,7 @@ void RecordDamage(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // The clip limit set by SetClipRect (draw.cpp); none removes it (window.cpp keeps it so
 // DrawingSurface can hand out the effective clip box).
-void SetClipLimit(const ClipBox& box, bool none);
+void SetClipLimit(const Rect& box, bool none);
 
 // Reads a Win32 cursor file (.cur) into a cursor image (cursor_file.cpp); false when the file
 // is missing, malformed or of a kind we cannot show.

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/backend.h"
+#include "platform/text.h"
+#include "platform/types.h"
 #include "platform/window.h"
 
 namespace tavixunit {
@@ -15,25 +17,69 @@ struct KeyNameEntry {
 };
 
 // Single codes have first == last. Runs (digits, letters, number pad) name each code by one
-// character counted on from the run's first name.
-constexpr std::array<KeyNameEntry, 47> kKeyNames = {{
-    {1, 1, "LEFT MOUSE"},    {2, 2, "RIGHT MOUSE"}, {4, 4, "MIDDLE MOUSE"},  {8, 8, "BACKSPACE"},
-    {9, 9, "TAB"},           {13, 13, "ENTER"},     {16, 16, "SHIFT"},       {17, 17, "CONTROL"},
-    {18, 18, "ALT"},         {19, 19, "PAUSE"},     {27, 27, "ESCAPE"},      {32, 32, " "},
-    {33, 33, "PAGE UP"},     {34, 34, "PAGE DOWN"}, {35, 35, "END"},         {36, 36, "HOME"},
-    {37, 37, "LEFT ARROW"},  {38, 38, "UP ARROW"},  {39, 39, "RIGHT ARROW"}, {40, 40, "DOWN ARROW"},
-    {44, 44, "PRINTSCREEN"}, {45, 45, "INSERT"},    {46, 46, "DELETE"},      {48, 57, "0"},
-    {65, 90, "A"},           {91, 91, "WINDOWS"},   {93, 93, "MENU"},        {96, 105, "0"},
-    {106, 106, "*"},         {107, 107, "+"},       {108, 108, "\\"},        {109, 109, "-"},
-    {110, 110, "."},         {111, 111, "/"},       {144, 144, "NUM LOCK"},  {145, 145, "SCROLL LOCK"},
-    {186, 186, ";"},         {187, 187, "="},       {188, 188, ","},         {189, 189, "-"},
-    {190, 190, "."},         {191, 191, "/"},       {192, 192, "`"},         {219, 219, "["},
-    {220, 220, "\\"},        {221, 221, "]"},       {222, 222, "'"},
-}};
+// character counted on from the run's first name. The size comes from the list itself, so no
+// entry can be left without a name.
+constexpr auto kKeyNames = std::to_array<KeyNameEntry>({
+    {kVkLeftButton, kVkLeftButton, "LEFT MOUSE"},
+    {kVkRightButton, kVkRightButton, "RIGHT MOUSE"},
+    {kVkMiddleButton, kVkMiddleButton, "MIDDLE MOUSE"},
+    {kVkBackspace, kVkBackspace, "BACKSPACE"},
+    {kVkTab, kVkTab, "TAB"},
+    {kVkEnter, kVkEnter, "ENTER"},
+    {kVkShift, kVkShift, "SHIFT"},
+    {kVkControl, kVkControl, "CONTROL"},
+    {kVkAlt, kVkAlt, "ALT"},
+    {kVkPause, kVkPause, "PAUSE"},
+    {kVkEscape, kVkEscape, "ESCAPE"},
+    {kVkSpace, kVkSpace, " "},
+    {kVkPageUp, kVkPageUp, "PAGE UP"},
+    {kVkPageDown, kVkPageDown, "PAGE DOWN"},
+    {kVkEnd, kVkEnd, "END"},
+    {kVkHome, kVkHome, "HOME"},
+    {kVkLeft, kVkLeft, "LEFT ARROW"},
+    {kVkUp, kVkUp, "UP ARROW"},
+    {kVkRight, kVkRight, "RIGHT ARROW"},
+    {kVkDown, kVkDown, "DOWN ARROW"},
+    {kVkPrintScreen, kVkPrintScreen, "PRINTSCREEN"},
+    {kVkInsert, kVkInsert, "INSERT"},
+    {kVkDelete, kVkDelete, "DELETE"},
+    {kVk0, kVk9, "0"},
+    {kVkA, kVkZ, "A"},
+    {kVkLeftWindows, kVkLeftWindows, "WINDOWS"},
+    {kVkMenu, kVkMenu, "MENU"},
+    {kVkNumpad0, kVkNumpad9, "0"},
+    {kVkMultiply, kVkMultiply, "*"},
+    {kVkAdd, kVkAdd, "+"},
+    {kVkSeparator, kVkSeparator, "\\"},
+    {kVkSubtract, kVkSubtract, "-"},
+    {kVkDecimal, kVkDecimal, "."},
+    {kVkDivide, kVkDivide, "/"},
+    {kVkNumLock, kVkNumLock, "NUM LOCK"},
+    {kVkScrollLock, kVkScrollLock, "SCROLL LOCK"},
+    {kVkSemicolon, kVkSemicolon, ";"},
+    {kVkEquals, kVkEquals, "="},
+    {kVkComma, kVkComma, ","},
+    {kVkMinus, kVkMinus, "-"},
+    {kVkPeriod, kVkPeriod, "."},
+    {kVkSlash, kVkSlash, "/"},
+    {kVkGrave, kVkGrave, "`"},
+    {kVkLeftBracket, kVkLeftBracket, "["},
+    {kVkBackslash, kVkBackslash, "\\"},
+    {kVkRightBracket, kVkRightBracket, "]"},
+    {kVkApostrophe, kVkApostrophe, "'"},
+});
 
-// The function keys are named with a number, not a character run.
-constexpr int32_t kF1 = 112;
-constexpr int32_t kF12 = 123;
+// Every entry has a name, runs name one character per code, and the codes rise without overlap.
+constexpr bool KeyNamesWellFormed() {
+  int32_t previous = 0;
+  for (const KeyNameEntry& entry : kKeyNames) {
+    if (entry.name == nullptr || entry.name[0] == '\0') return false;
+    if (entry.first > entry.last || entry.first <= previous || entry.last >= kVirtualKeys) return false;
+    previous = entry.last;
+  }
+  return true;
+}
+static_assert(kKeyNames.size() == 47 && KeyNamesWellFormed());
 
 // Code page 1253 bytes of the Greek letters on the Latin keys A..Z, capital and small.
 constexpr std::array<uint8_t, 26> kGreekCapitals = {193, 194, 216, 196, 197, 214, 195, 199, 201, 206, 202, 203, 204,
@@ -42,7 +88,8 @@ constexpr std::array<uint8_t, 26> kGreekSmall = {225, 226, 248, 228, 229, 246, 2
                                                  237, 239, 240, 59,  241, 243, 244, 232, 249, 242, 247, 245, 230};
 
 std::string TableName(int32_t vk) {
-  if (vk >= kF1 && vk <= kF12) return std::string(1, 'F').append(std::to_string(vk - kF1 + 1));
+  // The function keys are named with a number, not a character run.
+  if (vk >= kVkF1 && vk <= kVkF12) return std::string(1, 'F').append(NumberText(vk - kVkF1 + 1));
   for (const KeyNameEntry& entry : kKeyNames) {
     if (vk < entry.first || vk > entry.last) continue;
     if (entry.first == entry.last) return entry.name;

@@ -14,7 +14,7 @@
 #include "platform/backend.h"
 #include "platform/internal.h"
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 extern char** environ;
 
@@ -168,8 +168,9 @@ int32_t SpawnProgram(const SpawnRequest& request) {
   argv.push_back(nullptr);
 
   pid_t pid = 0;
-  const int rc = has_folder ? posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ)
-                            : posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+  const int rc = has_folder
+                     ? posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ)
+                     : posix_spawnp(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
   if (rc != 0 || pid <= 0) return 0;
   if (request.wait) {
     // A blocking wait: whatever was drawn reaches the screen first.

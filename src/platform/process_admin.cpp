@@ -14,7 +14,7 @@
 
 #include "platform/internal.h"
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace tavixunit {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/window.h"
+#include "platform/types.h"
 
 namespace tavixunit::raster {
 
@@ -21,8 +21,7 @@ void HorizontalSpan(const Canvas& canvas, int32_t y, int32_t x_from, int32_t x_t
 // A 1-pixel line from (x1, y1) towards (x2, y2); the end point itself is left out.
 void ThinLine(const Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t pixel);
 // A line of the given width with round ends: every pixel within width / 2 of the segment.
-void WideLine(const Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width,
-              uint32_t pixel);
+void WideLine(const Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint32_t pixel);
 // The outline of a circle around (x, y) drawn with a pen of the given width.
 void CircleOutline(const Canvas& canvas, int32_t x, int32_t y, int32_t radius, int32_t width, uint32_t pixel);
 

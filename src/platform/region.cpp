@@ -6,7 +6,7 @@
 #include "platform/backend.h"
 #include "platform/internal.h"
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/types.h"
 
 namespace tavixunit {
 
@@ -34,14 +34,14 @@ bool RegionContains(const Region& region, int32_t x, int32_t y) {
   // "No region" holds no point of its own: it is not a shape at all.
   if (region.none) return false;
   return std::any_of(region.rects.begin(), region.rects.end(),
-                     [x, y](const RegionRect& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
+                     [x, y](const Rect& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
 }
 
 void SetWindowRegion(const Region& region, bool redraw) {
-  std::vector<backend::Rect> rects;
+  std::vector<Rect> rects;
   rects.reserve(region.rects.size());
-  for (const RegionRect& r : region.rects) {
-    if (r.right > r.left && r.bottom > r.top) rects.push_back({r.left, r.top, r.right, r.bottom});
+  for (const Rect& r : region.rects) {
+    if (r.right > r.left && r.bottom > r.top) rects.push_back(r);
   }
   backend::SetWindowShape(rects, region.none);
   if (redraw) {

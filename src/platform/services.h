@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace tavixunit {
 
 // ---- Message boxes and clipboard -----------------------------------------------------------------
@@ -28,7 +30,8 @@ bool ClipboardPicture(int32_t& width, int32_t& height, std::vector<uint32_t>& pi
 // Command lines are split into arguments (double quotes group) and started without a shell.
 std::vector<std::string> SplitCommandLine(const std::string& command_line);
 void RunProgram(const std::string& command_line, const std::string& show_mode);
-int32_t StartProcess(const std::string& program, const std::string& arguments, int32_t show, bool wait);  // pid, 0 on failure
+int32_t StartProcess(const std::string& program, const std::string& arguments, int32_t show,
+                     bool wait);  // pid, 0 on failure
 bool RunAndWait(const std::string& command_line, bool hidden);
 void OpenDocument(const std::string& file);
 void OpenDocumentIn(const std::string& file, const std::string& folder);  // folder "": the current one
@@ -85,15 +88,9 @@ void PlaySoundFile(const std::string& path);  // asynchronous; cuts the sound pl
 void StopSound();
 
 // ---- Window regions (the skin-shaped main window) ------------------------------------------------------
-struct RegionRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;   // exclusive
-  int32_t bottom = 0;  // exclusive
-};
 struct Region {
   bool none = true;  // "no region": the whole window
-  std::vector<RegionRect> rects;
+  std::vector<Rect> rects;
 };
 Region NoRegion();
 Region RectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom);
@@ -114,6 +111,6 @@ void WriteElevationManifest(const std::string& program_file);
 // ---- Code page 1253 -------------------------------------------------------------------------------------
 std::string Cp1253ToUtf8(const std::string& text);  // undefined bytes become U+FFFD
 std::string Utf8ToCp1253(const std::string& text);  // unmapped characters become '?'
-char32_t Cp1253ToUnicode(uint8_t byte);              // 0 for an undefined byte
+char32_t Cp1253ToUnicode(uint8_t byte);             // 0 for an undefined byte
 
 }  // namespace tavixunit

@@ -9,32 +9,24 @@
 namespace tavixunit::internal {
 namespace {
 
-constexpr int32_t kOk = 1;
-constexpr int32_t kCancel = 2;
-constexpr int32_t kAbort = 3;
-constexpr int32_t kRetry = 4;
-constexpr int32_t kIgnore = 5;
-constexpr int32_t kYes = 6;
-constexpr int32_t kNo = 7;
-
-// Indexed by the buttons field of the style (its low four bits).
-constexpr int32_t kKinds = 6;
-constexpr std::array<MessageBoxLayout, kKinds> kLayouts = {{
-    {{{{"OK", kOk}}}, 1, kOk},                                                  // OK
-    {{{{"OK", kOk}, {"Cancel", kCancel}}}, 2, kCancel},                         // OK/CANCEL
-    {{{{"Abort", kAbort}, {"Retry", kRetry}, {"Ignore", kIgnore}}}, 3, 0},      // ABORT/RETRY/IGNORE
-    {{{{"Yes", kYes}, {"No", kNo}, {"Cancel", kCancel}}}, 3, kCancel},          // YES/NO/CANCEL
-    {{{{"Yes", kYes}, {"No", kNo}}}, 2, kNo},                                   // YES/NO
-    {{{{"Retry", kRetry}, {"Cancel", kCancel}}}, 2, kCancel},                   // RETRY/CANCEL
+// Indexed by the buttons field of the style (its low four bits), in the order of kBox*.
+constexpr std::array<MessageBoxLayout, kBoxButtonKinds> kLayouts = {{
+    {{{{"OK", kAnswerOk}}}, 1, kAnswerOk},                                                      // kBoxOk
+    {{{{"OK", kAnswerOk}, {"Cancel", kAnswerCancel}}}, 2, kAnswerCancel},                       // kBoxOkCancel
+    {{{{"Abort", kAnswerAbort}, {"Retry", kAnswerRetry}, {"Ignore", kAnswerIgnore}}}, 3, 0},    // kBoxAbortRetryIgnore
+    {{{{"Yes", kAnswerYes}, {"No", kAnswerNo}, {"Cancel", kAnswerCancel}}}, 3, kAnswerCancel},  // kBoxYesNoCancel
+    {{{{"Yes", kAnswerYes}, {"No", kAnswerNo}}}, 2, kAnswerNo},                                 // kBoxYesNo
+    {{{{"Retry", kAnswerRetry}, {"Cancel", kAnswerCancel}}}, 2, kAnswerCancel},                 // kBoxRetryCancel
 }};
+static_assert(kLayouts[kBoxYesNo].escape_answer == kAnswerNo && kLayouts[kBoxRetryCancel].count == 2);
 
 }  // namespace
 
 // The Abort/Retry/Ignore box has no Escape answer: the window system's box cannot be
 // dismissed that way either, so the key does nothing there.
 const MessageBoxLayout& MessageBoxButtons(int32_t style) {
-  const int32_t kind = style & 0xF;
-  return kLayouts[static_cast<size_t>(kind < kKinds ? kind : 0)];
+  const int32_t kind = style & kBoxButtonsMask;
+  return kLayouts[static_cast<size_t>(kind < kBoxButtonKinds ? kind : kBoxOk)];
 }
 
 }  // namespace tavixunit::internal

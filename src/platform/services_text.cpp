@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/services.h"
-#include "platform/window.h"
+#include "platform/text.h"
 
 namespace tavixunit {
 

@@ -31,12 +31,12 @@ void ResetHeadless();
 
 // ---- Input ---------------------------------------------------------------------------------
 void PushEvent(const backend::Event& event);
-void PushKey(int32_t vk);                      // key down then key up
+void PushKey(int32_t vk);  // key down then key up
 void PushKeyDown(int32_t vk);
 void PushKeyUp(int32_t vk);
-void PushButton(int32_t button, bool down);    // 1 left, 2 middle, 3 right
+void PushButton(int32_t button, bool down);                // 1 left, 2 middle, 3 right
 void PushClick(int32_t x, int32_t y, int32_t button = 1);  // motion, down, up (as xdotool)
-void PushMotion(int32_t x, int32_t y);         // also moves the pointer (window-relative)
+void PushMotion(int32_t x, int32_t y);                     // also moves the pointer (window-relative)
 void PushWheel(int32_t distance);
 void PushExpose();
 void PushClose();
@@ -78,7 +78,7 @@ const std::vector<std::string>& SoundsPlayed();  // paths, in order
 int32_t StopSoundCount();
 std::string CursorShown();  // "ARROW", "WAIT", ..., "IMAGE w x h @hx,hy", or "" for the null cursor
 const backend::CursorImage& LastCursorImage();
-const std::vector<backend::Rect>& WindowShape();
+const std::vector<Rect>& WindowShape();
 bool WindowShapeNone();
 int32_t WindowX();
 int32_t WindowY();

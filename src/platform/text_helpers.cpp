@@ -1,27 +1,33 @@
 // Text helpers shared by the whole system: case-blind comparison and plain decimal numbers.
 
-#include "platform/window.h"
+#include <algorithm>
+
+#include "platform/text.h"
 
 namespace tavixunit {
 
-std::string UpperCase(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+char UpperCaseByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+char LowerCaseByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+void UpperCaseInPlace(std::string& text) { std::transform(text.begin(), text.end(), text.begin(), UpperCaseByte); }
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  UpperCaseInPlace(out);
   return out;
 }
 
-std::string LowerCase(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), LowerCaseByte);
   return out;
 }
 
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+// Compared byte by byte without copies: the picture store's lookup runs this in its search loop.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperCaseByte(x) == UpperCaseByte(y); });
 }
 
 std::string NumberText(int32_t n) { return std::to_string(n); }

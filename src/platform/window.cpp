@@ -1,5 +1,7 @@
 // The main window record, creation and destruction, the redraw state and the drawing surface.
 
+#include "platform/window.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -7,7 +9,6 @@
 #include "platform/draw.h"
 #include "platform/internal.h"
 #include "platform/services.h"
-#include "platform/window.h"
 
 namespace tavixunit {
 namespace {
@@ -20,7 +21,7 @@ struct State {
   int32_t style_kind = 0;
   int32_t origin_x = 0;
   int32_t origin_y = 0;
-  int32_t rect_right = 0;   // window rectangle read at creation
+  int32_t rect_right = 0;  // window rectangle read at creation
   int32_t rect_bottom = 0;
   bool needs_redraw = false;
   int32_t damage_left = 0;
@@ -28,7 +29,7 @@ struct State {
   int32_t damage_right = 0;
   int32_t damage_bottom = 0;
   bool clip_none = true;
-  ClipBox clip;
+  Rect clip;
 };
 
 State state;
@@ -154,7 +155,7 @@ void RecordDamage(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (top != bottom || left != right) state.needs_redraw = true;
 }
 
-void SetClipLimit(const ClipBox& box, bool none) {
+void SetClipLimit(const Rect& box, bool none) {
   state.clip_none = none;
   state.clip = box;
 }

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/types.h"
+
 namespace tavixunit {
 
 // ---- Limits and markers ------------------------------------------------------------------------
-constexpr int32_t kNoKey = 608265;       // pending key code meaning "no key since the last read"
-constexpr int32_t kNothingNew = 123;     // button or wheel cell meaning "nothing new"
+constexpr int32_t kNoKey = 608265;    // pending key code meaning "no key since the last read"
+constexpr int32_t kNothingNew = 123;  // button or wheel cell meaning "nothing new"
 
 // ---- Window ---------------------------------------------------------------------------------------
 // Creates, shows and activates the borderless main window at (0, 0); width/height 0 mean the
@@ -27,22 +29,7 @@ bool MainWindowExists();
 void RefreshWindowRectangle();
 void StayOnTop(bool on);
 
-// The drawing context: the window's pixels (0x00RRGGBB) and the effective clip box
-// (the window, narrowed by SetClipRect). Everything that draws writes here and then calls
-// SurfaceChanged so the pixels reach the screen at the next present.
-struct ClipBox {
-  int32_t left = 0;    // inclusive
-  int32_t top = 0;     // inclusive
-  int32_t right = 0;   // exclusive
-  int32_t bottom = 0;  // exclusive
-};
-struct Canvas {
-  uint32_t* pixels = nullptr;
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t pitch = 0;  // in pixels
-  ClipBox clip;
-};
+// The drawing context (see types.h) as it stands: the window's pixels and the effective clip box.
 Canvas DrawingSurface();
 void SurfaceChanged();
 
@@ -78,12 +65,6 @@ std::string DetectKeyboardLayout();
 // ---- Message pumps ----------------------------------------------------------------------------------
 void PumpOneMessage();
 void PumpMessages(int32_t count);
-
-// ---- Shared helpers ---------------------------------------------------------------------------------
-bool EqualsIgnoreCase(const std::string& a, const std::string& b);
-std::string NumberText(int32_t n);
-std::string UpperCase(const std::string& text);  // ASCII letters only
-std::string LowerCase(const std::string& text);  // ASCII letters only
 
 // Back to the state before CreateMainWindow (tests call it in their set-up).
 void ResetWindowModule();

@@ -17,7 +17,7 @@ namespace qim {
 namespace {
 
 using tavixunit::MakeColour;
-using tavixunit::RegionRect;
+using tavixunit::Rect;
 
 constexpr uint32_t kOpaque = MakeColour(10, 200, 30);
 constexpr uint32_t kSkin = MakeColour(123, 123, 0);
@@ -45,14 +45,10 @@ class QimRegionTest : public ::testing::Test {
   std::optional<velmora_test::ScratchFolder> folder_;
 };
 
-bool operator==(const RegionRect& a, const RegionRect& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 struct RegionCase {
   const char* what;
   std::vector<std::string> rows;
-  std::vector<RegionRect> rects;  // with the first pixel at (7, 9)
+  std::vector<Rect> rects;  // with the first pixel at (7, 9)
 };
 
 class QimRegionCases : public QimRegionTest, public ::testing::WithParamInterface<RegionCase> {};

@@ -7,6 +7,7 @@
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/testing.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tu = tavixunit;
@@ -63,14 +64,13 @@ TEST_F(Services, MessageBoxWordsMakeTheStyleInEitherCase) {
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(std::string(c.buttons) + "|" + c.icon + "|" + c.modality);
     EXPECT_EQ(tu::MessageBoxStyle(c.buttons, c.icon, c.modality), c.style);
-    EXPECT_EQ(tu::MessageBoxStyle(tu::LowerCase(c.buttons), tu::LowerCase(c.icon), tu::LowerCase(c.modality)),
-              c.style);
+    EXPECT_EQ(tu::MessageBoxStyle(tu::LowerCase(c.buttons), tu::LowerCase(c.icon), tu::LowerCase(c.modality)), c.style);
   }
 }
 
 TEST_F(Services, EveryButtonNumberAnswersItsWord) {
-  const std::pair<int32_t, const char*> answers[] = {{1, "ok"},    {2, "cancel"}, {3, "abort"}, {4, "retry"},
-                                                     {5, "ignore"}, {6, "yes"},   {7, "no"},    {0, ""},
+  const std::pair<int32_t, const char*> answers[] = {{1, "ok"},     {2, "cancel"}, {3, "abort"}, {4, "retry"},
+                                                     {5, "ignore"}, {6, "yes"},    {7, "no"},    {0, ""},
                                                      {8, ""},       {99, ""}};
   for (const auto& [number, word] : answers) {
     tt::AnswerMessageBoxes({number});
@@ -85,9 +85,12 @@ TEST_F(Services, ReturnAnswersTheFirstButtonAndEscapeTheWayOut) {
     const char* on_escape;
   };
   const Case cases[] = {
-      {"OK", "ok", "ok"},          {"OK/CANCEL", "ok", "cancel"},
-      {"YES/NO", "yes", "no"},     {"YES/NO/CANCEL", "yes", "cancel"},
-      {"RETRY/CANCEL", "retry", "cancel"}, {"ABORT/RETRY/IGNORE", "abort", ""},
+      {"OK", "ok", "ok"},
+      {"OK/CANCEL", "ok", "cancel"},
+      {"YES/NO", "yes", "no"},
+      {"YES/NO/CANCEL", "yes", "cancel"},
+      {"RETRY/CANCEL", "retry", "cancel"},
+      {"ABORT/RETRY/IGNORE", "abort", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.buttons);
@@ -141,8 +144,8 @@ TEST_F(Services, FileNamePartSplitsAtTheLastFolderAndDot) {
   const Case cases[] = {
       {"/a/b.txt", "/a/", "b", "txt", "b.txt"},
       {"b.tar.gz", "", "b.tar", "gz", "b.tar.gz"},
-      {"/a/b", "/a/", "", "/a/b", "b"},          // no dot: the whole path is the extension
-      {"/a.d/b", "/a.d/", "", "/a.d/b", "b"},    // a dot in a folder name does not count
+      {"/a/b", "/a/", "", "/a/b", "b"},        // no dot: the whole path is the extension
+      {"/a.d/b", "/a.d/", "", "/a.d/b", "b"},  // a dot in a folder name does not count
       {"Resources/", "Resources/", "", "Resources/", ""},
       {"", "", "", "", ""},
   };
@@ -187,8 +190,8 @@ TEST_F(Services, SplitCommandLineHonoursDoubleQuotes) {
       {"say \"hello world\"!", {"say", "hello world!"}},
       {"a \"\" b", {"a", "", "b"}},
       {"\"unterminated arg", {"unterminated arg"}},
-      {"a\\\"b", {"a\"b"}},               // a backslash makes the quote plain
-      {"a\\\\\"b c\"", {"a\\b c"}},       // a pair of backslashes gives one, the quote groups
+      {"a\\\"b", {"a\"b"}},                    // a backslash makes the quote plain
+      {"a\\\\\"b c\"", {"a\\b c"}},            // a pair of backslashes gives one, the quote groups
       {"C:\\dir\\x.exe", {"C:\\dir\\x.exe"}},  // other backslashes stay
       {"\xC1\xE1 \"\xE2 \xE3\"", {"\xC1\xE1", "\xE2 \xE3"}},
   };
@@ -226,7 +229,8 @@ TEST_F(Services, StartProcessRunsInTheProgramsFolder) {
   fs::create_directory(folder.path() / "bin");
   fs::create_symlink("/usr/bin/touch", folder.path() / "bin" / "mytouch");
 
-  const int32_t pid = tu::StartProcess((folder.path() / "bin" / "mytouch").string(), "made.txt \"with space\"", 0, true);
+  const int32_t pid =
+      tu::StartProcess((folder.path() / "bin" / "mytouch").string(), "made.txt \"with space\"", 0, true);
   EXPECT_GT(pid, 0);
   EXPECT_TRUE(fs::exists(folder.path() / "bin" / "made.txt"));
   EXPECT_TRUE(fs::exists(folder.path() / "bin" / "with space"));
