@@ -8,6 +8,7 @@
 #include "picture/draw.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {

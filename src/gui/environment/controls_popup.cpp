@@ -8,6 +8,7 @@
 #include "gui/text/splitters.h"
 #include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {

@@ -7,6 +7,7 @@
 
 #include "gui/environment/environment.h"
 #include "platform/cursor.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {

@@ -11,6 +11,7 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/folders.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {

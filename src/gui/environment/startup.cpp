@@ -16,6 +16,7 @@
 #include "platform/draw.h"
 #include "platform/folders.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {

@@ -11,6 +11,7 @@
 #include "gui/text/splitters.h"
 #include "platform/folders.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {

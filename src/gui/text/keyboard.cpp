@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {

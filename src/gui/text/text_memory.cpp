@@ -9,6 +9,7 @@
 #include "gui/text/keyboard.h"
 #include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {
