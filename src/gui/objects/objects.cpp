@@ -11,9 +11,11 @@
 #include "gui/environment/environment.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/gui_state.h"
+#include "gui/objects/text_edit.h"
 #include "gui/text/splitters.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {
@@ -423,6 +425,7 @@ void copy_object_memory(int32_t first, int32_t destination, int32_t count) {
 void ResetGuiObjectsState() {
   state = State{};
   ResetHitMap();
+  ResetTextEditor();
 }
 
 }  // namespace tavixgui
