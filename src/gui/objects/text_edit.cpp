@@ -158,7 +158,7 @@ void ActOnKeyCode(std::string& key) {
 // Puts the key into the text at the cursor and keeps the cursor in view.
 void InsertAdvanced(std::string key) {
   EditorState& e = state.editor;
-  ModifierIndicator(1, e.shift, e.control, e.alt, key);
+  ModifierIndicator(1, e.shift, e.control, e.alt, e.literal ? std::string() : key);
   key = ShapeKey(key);
   const int32_t code = e.literal ? 0 : tavixunit::LastKeyCode();
   const bool command = !e.literal && (EqualsIgnoreCase(key, "BACKSPACE") || EqualsIgnoreCase(key, "DELETE"));

@@ -51,7 +51,8 @@ void SetEditorClipboard(const std::string& text);
 // ---- View of the advanced editor -----------------------------------------------------------------
 // These work on the editor in progress (see text_edit_internal.h for its state).
 void InitView(const std::string& text, int32_t width);  // view end and cursor for a text shown from the start
-int32_t RangeWidth(const std::string& text, int32_t first, int32_t last);  // pixels of characters first..last
+// Pixels of characters first..last (first 0 counts as 1), as stars while a password box is edited.
+int32_t RangeWidth(const std::string& text, int32_t first, int32_t last);
 // Characters first..last one by one from (x, y); "*" for each in password mode.
 void DrawTextRange(const std::string& text, int32_t x, int32_t y, int32_t first, int32_t last, bool password);
 void RedrawBox();                                   // the box filled, then the visible range

@@ -115,7 +115,7 @@ void EraseLast() {
 void Append(std::string key) {
   EditorState& e = CurrentEditor();
   if (key.size() <= 2 || e.force_insert) {
-    ModifierIndicator(1, e.shift, e.control, e.alt, key);
+    ModifierIndicator(1, e.shift, e.control, e.alt, e.literal ? std::string() : key);
     key = FittingText(ShapeKey(key), e.text.size());
     const std::string shown = Shown(key);
     const int32_t w = tavixunit::TextWidth(shown);
