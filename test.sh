@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test:
+# Installs what is missing, checks the formatting, builds and runs every test:
 #  - unit tests (headless) and window tests (under their own Xvfb), built with ASan + UBSan;
 #  - the libFuzzer targets (clang), each run briefly on its seed corpus.
 # ./test.sh --bench also builds a release build and runs the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
+./scripts/check-format.sh
 jobs="$(nproc)"
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON >/dev/null

@@ -4,14 +4,20 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
+  # clang-format: test.sh refuses unformatted files before building.
+  clang-format
   libsdl2-dev libx11-dev libxext-dev libxfixes-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libturbojpeg0-dev
+  # zlib1g-dev: the game data generator packs the program's icon as PNG.
+  zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # xfonts-base: the core X fonts SDL's message boxes are drawn with; a bare Xvfb has none.
   xvfb xdotool x11-utils imagemagick xfonts-base
   # x11-xkb-utils: setxkbmap, for the window test that switches to a Greek keyboard layout.
   x11-xkb-utils
+  # The install tests: desktop-file-validate for the menu entry, dpkg-shlibdeps for the .deb.
+  desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -16,7 +16,8 @@ static void BM_Skins(benchmark::State& state) {
   gd::OpenFonts();
   for (auto _ : state)
     for (int32_t skin = 1; skin <= gd::kSkinCount; ++skin)
-      for (const gd::SkinPiece& piece : gd::MakeSkinPieces(skin)) benchmark::DoNotOptimize(gd::EncodeQim(piece.image, piece.name));
+      for (const gd::SkinPiece& piece : gd::MakeSkinPieces(skin))
+        benchmark::DoNotOptimize(gd::EncodeQim(piece.image, piece.name));
 }
 BENCHMARK(BM_Skins)->Unit(benchmark::kMillisecond);
 

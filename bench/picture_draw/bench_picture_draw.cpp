@@ -11,6 +11,7 @@
 #include "picture/draw.h"
 #include "picture/jpeg.h"
 #include "picture/jpeg_decoder.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/testing.h"
@@ -28,7 +29,7 @@ constexpr uint32_t kSkin = tavixunit::MakeColour(123, 123, 0);
 // with transparent corners so that the mask is built.
 void SetUpBoard() {
   tavixunit::testing::ResetHeadless();
-  qim::ResetStoreModule();
+  qim::ResetPictureState();
   tavixunit::CreateMainWindow("bench", 1000, 760, 0);
   qim::SetTransparentColour(kSkin);
   for (int32_t y = 2; y <= 1 + kTileH * kSheetRows; ++y) {

@@ -30,7 +30,7 @@ void WriteAtTwentyCharacters(benchmark::State& state) {
   OpenWindow();
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
   const std::string line = "Hall of Fame \xD0\xDC\xE9\xEA\xF4\xE5\xF2";  // 20 bytes, Greek too
-  tu::WriteAt(10, 10, line);  // warms the glyph cache
+  tu::WriteAt(10, 10, line);                                             // warms the glyph cache
   for (auto _ : state) tu::WriteAt(10, 10, line);
 }
 BENCHMARK(WriteAtTwentyCharacters)->Unit(benchmark::kMicrosecond);

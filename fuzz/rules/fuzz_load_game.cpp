@@ -8,6 +8,7 @@
 
 #include "game/rules.h"
 #include "game/savegame.h"
+#include "game/state.h"
 #include "platform/testing.h"
 
 namespace {
@@ -28,7 +29,7 @@ const std::string& SavedGamePath() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavixunit::testing::ResetHeadless();
-  velmora::ResetRules();
+  velmora::ResetGameState();
   velmora::SetCell(1, 1, 7);
   velmora::SetTilesLeft(-1);
   std::ofstream(SavedGamePath(), std::ios::binary)

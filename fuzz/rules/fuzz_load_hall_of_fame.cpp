@@ -9,6 +9,7 @@
 #include <string>
 
 #include "halloffame/halloffame.h"
+#include "halloffame/state.h"
 #include "platform/testing.h"
 
 namespace {
@@ -29,7 +30,7 @@ const std::filesystem::path& Folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavixunit::testing::ResetHeadless();
-  halloffame::ResetHallOfFame();
+  halloffame::ResetHallOfFameState();
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::current_path(Folder());
   std::ofstream(halloffame::kHallOfFameFile, std::ios::binary)

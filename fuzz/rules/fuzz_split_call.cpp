@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/text/gui_text.h"
 #include "gui/text/splitters.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  tavixgui::ResetSplitters();
+  tavixgui::ResetGuiTextState();
   if (size > 0 && (data[0] & 1) != 0) tavixgui::SetCallSeparator(static_cast<char>(data[0]));
   const std::string text(reinterpret_cast<const char*>(data), size);
   const int32_t count = tavixgui::SplitCall(text);

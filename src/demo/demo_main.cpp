@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "game/user_folder.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -109,7 +110,8 @@ void OnKey(Demo& demo, const std::string& name) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const int32_t code = velmora::EnterGameFolder(argc, argv); code != velmora::kRunGame) return code;
   tu::CreateMainWindow("Velmora platform demo", kWidth, kHeight, 0);
   Demo demo;
   DrawScene(demo);

@@ -2,9 +2,10 @@
 #include "game/savegame.h"
 
 #include <array>
-#include <fstream>
+#include <string>
 
 #include "game/rules.h"
+#include "platform/files.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -12,26 +13,40 @@ namespace velmora {
 
 namespace {
 
-constexpr size_t kKeptLineLength = 64;  // a cell value needs a few bytes; the rest of a line is skipped
 constexpr int32_t kLargestCellValue = 255;
+constexpr size_t kLongestShownNumber = 12;  // a message shows no more digits than this
 
 void ShowSaveMessage(const std::string& text) { tavixunit::ShowMessageBox(" ", text, "OK", "", "APPLICATION"); }
 
-// The decimal number at the start of a line (blanks before it allowed, anything after it
-// ignored); false when the line does not start with a cell value 0..255.
-bool ReadCellValue(const std::string& line, uint8_t& value) {
+// What a line of the file holds: a cell value, or why it holds none.
+struct CellLine {
+  bool ok = false;
+  uint8_t value = 0;
+  std::string problem;  // when not ok: the rest of the message after "line K "
+};
+
+// The decimal number at the start of a line (blanks before it and a sign allowed, anything after
+// it ignored). "-0" is 0; a number outside 0..255 is named in the problem as the file has it.
+CellLine ReadCellValue(const std::string& line) {
   size_t at = 0;
   while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
-  if (at < line.size() && line[at] == '+') ++at;
-  int32_t number = 0;
-  size_t digits = 0;
-  for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at, ++digits) {
-    number = number * 10 + (line[at] - '0');
-    if (number > kLargestCellValue) return false;
+  const bool negative = at < line.size() && line[at] == '-';
+  if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
+  while (at + 1 < line.size() && line[at] == '0' && line[at + 1] >= '0' && line[at + 1] <= '9') ++at;
+  std::string digits;
+  for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) digits.push_back(line[at]);
+  if (digits.empty()) return {false, 0, "holds no tile number"};
+  // At most three digits after the leading zeros can still be a cell value.
+  int32_t number = kLargestCellValue + 1;
+  if (digits.size() <= 3) {
+    number = 0;
+    for (const char digit : digits) number = number * 10 + (digit - '0');
   }
-  if (digits == 0) return false;
-  value = static_cast<uint8_t>(number);
-  return true;
+  if (number == 0 || (!negative && number <= kLargestCellValue)) return {true, static_cast<uint8_t>(number), ""};
+  if (digits.size() > kLongestShownNumber) digits = digits.substr(0, kLongestShownNumber) + "..";
+  return {false, 0,
+          "holds " + std::string(negative ? "-" : "") + digits + ", not a tile number from 0 to " +
+              tavixunit::NumberText(kLargestCellValue)};
 }
 
 }  // namespace
@@ -49,8 +64,8 @@ void SaveGame(const std::string& file_name) {
 }
 
 void LoadGame(const std::string& file_name) {
-  std::ifstream file(file_name, std::ios::binary);
-  if (!file.is_open()) {
+  tavixunit::FileReader file(file_name);
+  if (file.Status() == tavixunit::FileStatus::kMissing || file.Status() == tavixunit::FileStatus::kRefused) {
     ClearBoard();
     ShowSaveMessage("Could not open " + file_name);
     return;
@@ -59,17 +74,29 @@ void LoadGame(const std::string& file_name) {
   // take the running game away.
   std::array<uint8_t, kCells> cells{};
   std::string line;
+  const std::string bad_file = "Could not load " + file_name + " , ";
   for (int32_t k = 1; k <= kCells; ++k) {
-    if (!tavixunit::ReadBoundedLine(*file.rdbuf(), line, kKeptLineLength)) {
-      ShowSaveMessage("Could not load " + file_name + " , it ends after line " + tavixunit::NumberText(k - 1) + " of " +
+    const tavixunit::LineRead read = file.ReadLine(line);
+    if (read == tavixunit::LineRead::kFailed) {
+      ShowSaveMessage(bad_file + "it could not be read..");
+      return;
+    }
+    if (read == tavixunit::LineRead::kEnd) {
+      ShowSaveMessage(bad_file + "it ends after line " + tavixunit::NumberText(k - 1) + " of " +
                       tavixunit::NumberText(kCells) + "..");
       return;
     }
-    if (!ReadCellValue(line, cells[k - 1])) {
-      ShowSaveMessage("Could not load " + file_name + " , line " + tavixunit::NumberText(k) +
-                      " holds no tile number..");
+    if (read == tavixunit::LineRead::kLongLine) {
+      ShowSaveMessage(bad_file + "line " + tavixunit::NumberText(k) + " is longer than " +
+                      tavixunit::NumberText(static_cast<int32_t>(tavixunit::kFileLineLimit)) + " characters..");
       return;
     }
+    const CellLine cell = ReadCellValue(line);
+    if (!cell.ok) {
+      ShowSaveMessage(bad_file + "line " + tavixunit::NumberText(k) + " " + cell.problem + "..");
+      return;
+    }
+    cells[k - 1] = cell.value;
   }
   int32_t tiles = 0;
   for (int32_t k = 1; k <= kCells; ++k) {

@@ -12,9 +12,11 @@ constexpr char kSaveGameFile[] = "savegame.vlm";
 // Writes a new file beside the old one and puts it in place only when it is complete; when that
 // fails the player is told and the old file stays.
 void SaveGame(const std::string& file_name);
-// A missing file empties the board (tiles left kept) after the "Could not open" message; a file
-// that is too short or holds a line without a number is reported and leaves the board as it was.
-// Cell values 0..255 are stored as they stand; tiles left becomes the count of non-empty cells.
+// A file that cannot be opened empties the board (tiles left kept) after the "Could not open"
+// message. A file that opened but cannot be read (a folder, a disk error), is too short, or holds
+// a line longer than kFileLineLimit or without a value 0..255 ("-0" is 0) is reported with what is
+// wrong and leaves the board as it was. Values are stored as they stand; tiles left becomes the
+// count of non-empty cells.
 void LoadGame(const std::string& file_name);
 
 }  // namespace velmora

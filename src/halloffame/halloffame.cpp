@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <fstream>
 #include <random>
 
 #include "gui/text/splitters.h"
+#include "platform/files.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -38,6 +38,7 @@ struct State {
   std::string last_motto = kDefaultLastMotto;
   std::mt19937 generator;
   bool generator_seeded = false;
+  bool keep_file = false;  // the file is there but could not be read: saving would lose its entries
 };
 
 State state;
@@ -124,20 +125,22 @@ std::string TimeTextOf(int64_t m) {
 void LoadHallOfFame() {
   state.entries = {};
   state.count = 0;
-  std::ifstream file(kHallOfFameFile, std::ios::binary);
-  if (!file.is_open()) {
-    ShowWarning(kNoFileText);
-    state.last_name = kDefaultLastName;
-    state.last_motto = kDefaultLastMotto;
-    return;
-  }
-  std::streambuf& in = *file.rdbuf();
+  state.last_name = kDefaultLastName;
+  state.last_motto = kDefaultLastMotto;
+  tavixunit::FileReader file(kHallOfFameFile);
   std::string line;
   // A name or motto longer than a data line may be is cut like one.
-  state.last_name = tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastName;
-  state.last_motto =
-      tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength) ? Unescape(line) : kDefaultLastMotto;
-  while (tavixunit::ReadBoundedLine(in, line, tavixgui::kCallTextLength)) {
+  tavixunit::LineRead read = file.ReadLine(line, tavixgui::kCallTextLength);
+  if (read == tavixunit::LineRead::kLine || read == tavixunit::LineRead::kLongLine) {
+    state.last_name = Unescape(line);
+    read = file.ReadLine(line, tavixgui::kCallTextLength);
+  }
+  if (read == tavixunit::LineRead::kLine || read == tavixunit::LineRead::kLongLine) {
+    state.last_motto = Unescape(line);
+    read = file.ReadLine(line, tavixgui::kCallTextLength);
+  }
+  for (; read == tavixunit::LineRead::kLine || read == tavixunit::LineRead::kLongLine;
+       read = file.ReadLine(line, tavixgui::kCallTextLength)) {
     tavixgui::SplitCall(line);
     if (!tavixunit::EqualsIgnoreCase(tavixgui::CallField(1), "data")) continue;
     const int32_t slot = tavixgui::CallNumber(2);
@@ -146,9 +149,23 @@ void LoadHallOfFame() {
                        tavixgui::CallNumber(6)};
     if (state.count < kSlots) ++state.count;
   }
+  // Only a file that is not there at all may be written afresh: one that is there but could not
+  // be read whole (a folder, no permission, a disk error) still holds entries we do not know.
+  state.keep_file = file.Status() != tavixunit::FileStatus::kGood && file.Status() != tavixunit::FileStatus::kMissing;
+  if (file.Status() != tavixunit::FileStatus::kGood) {
+    state.entries = {};
+    state.count = 0;
+    state.last_name = kDefaultLastName;
+    state.last_motto = kDefaultLastMotto;
+    ShowWarning(kNoFileText);
+  }
 }
 
 void SaveHallOfFame() {
+  if (state.keep_file) {
+    ShowWarning(kCannotSaveText);
+    return;
+  }
   // The reader looks at the first 1024 characters of a line only, so very long names and mottos
   // are shortened in the file: that keeps the time and the values after them readable.
   constexpr size_t kLine = tavixgui::kCallTextLength;

@@ -27,11 +27,13 @@ struct Entry {
 };
 
 // ---- File --------------------------------------------------------------------------------------------
-// No file: the "Generating new highscores data .." message and the default name and motto. Lines
-// that are not data lines, or name a slot off 1..31, are skipped; each entry goes to its own slot.
+// No file, or one that cannot be read whole (a folder, no permission, a disk error): the
+// "Generating new highscores data .." message, an empty table and the default name and motto.
+// Lines that are not data lines, or name a slot off 1..31, are skipped; each entry goes to its slot.
 void LoadHallOfFame();
 // A new file is written beside the old one and replaces it only when complete; when that fails the
-// "Could not open highscores.ini" message is shown and the old file and the table stay.
+// "Could not open highscores.ini" message is shown and the old file and the table stay. A file
+// that was there but could not be read at start is never replaced, so none of its entries is lost.
 void SaveHallOfFame();
 
 // ---- Table ---------------------------------------------------------------------------------------------

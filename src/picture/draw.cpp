@@ -19,9 +19,6 @@
 namespace qim {
 namespace {
 
-// A registration builds the caches through this hook when prepare-on-registration is on.
-const bool kPrepareHookInstalled = (SetPrepareImagesHook(&PreparePictureImages), true);
-
 int64_t SelectionWidth(const PictureSelection& s) { return int64_t{s.right} - s.left + 1; }
 int64_t SelectionHeight(const PictureSelection& s) { return int64_t{s.bottom} - s.top + 1; }
 
@@ -46,12 +43,14 @@ void BuildReadyImage(QIM_INFO& record, const PictureSelection& s, const std::str
   const int64_t wide_w = SelectionWidth(s);
   const int64_t wide_h = SelectionHeight(s);
   record.ready.exists = true;
-  // No bitmap of no size, nor one larger than the pixel memory it is made from (a record may claim
-  // any size); the picture counts as prepared all the same.
-  if (wide_w <= 0 || wide_h <= 0 || wide_w > kMemoryWidth || wide_h > kMemoryHeight) {
+  // The window system hands back a bitmap for an empty rectangle, which then draws nothing; it has
+  // none for a negative size, nor do we make one larger than the pixel memory it is made from (a
+  // record may claim any size). Either way the picture counts as prepared.
+  if (wide_w < 0 || wide_h < 0 || wide_w > kMemoryWidth || wide_h > kMemoryHeight) {
     tavixunit::ShowMessageBox(" ", "Error Creating Bitmap" + name, "OK", "", "");
     return;
   }
+  if (wide_w == 0 || wide_h == 0) return;
   const auto w = static_cast<int32_t>(wide_w);
   const auto h = static_cast<int32_t>(wide_h);
   record.ready.width = w;
@@ -94,6 +93,17 @@ bool DrawMasked(const PictureImage& ready, const PictureImage& mask, int64_t x, 
   return true;
 }
 
+// PreparePictureImages for the picture just selected as slot `index` (0: none), so that a caller
+// that has selected it already does not look the name up again.
+bool PrepareSelected(int32_t index, const std::string& name) {
+  if (FastDrawingDisabled()) return false;
+  if (index >= 1) {
+    QIM_INFO& record = MutablePictureRecord(index);
+    if (!record.ready.exists) BuildReadyImage(record, CurrentSelection(), name);
+  }
+  return true;
+}
+
 }  // namespace
 
 void PutPicturePixel(int32_t x, int32_t y, uint32_t colour) {
@@ -110,19 +120,13 @@ void DrawPictureByIndex(int32_t index, int32_t x, int32_t y) {
   DrawSelectionAt(x, y, false);
 }
 
-bool PreparePictureImages(const std::string& name) {
-  const int32_t index = SelectPicture(name);
-  if (FastDrawingDisabled()) return false;
-  if (index >= 1) {
-    QIM_INFO& record = MutablePictureRecord(index);
-    if (!record.ready.exists) BuildReadyImage(record, CurrentSelection(), name);
-  }
-  return true;
-}
+bool PreparePictureImages(const std::string& name) { return PrepareSelected(SelectPicture(name), name); }
+
+void SetPrepareOnRegistration(bool on) { SetPrepareImagesHook(on ? &PreparePictureImages : nullptr); }
 
 void DrawPictureFast(const std::string& name, int32_t x, int32_t y) {
   const int32_t index = SelectPicture(name);
-  if (!PreparePictureImages(name)) {
+  if (!PrepareSelected(index, name)) {
     DrawSelectionAt(x, y, true);
     return;
   }

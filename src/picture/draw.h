@@ -27,6 +27,9 @@ bool PreparePictureImages(const std::string& name);
 // a in 1..w-2, b in 1..h-2, the old window showing where the mask is set; the rest stays unchanged.
 void DrawPictureFast(const std::string& name, int32_t x, int32_t y);
 void ReleasePictureImages(const std::string& name);  // deletes the ready image and mask
+// On: every registration also builds the picture's caches (off at program start; nothing in the
+// system turns it on). The store's PrepareOnRegistration reads the switch.
+void SetPrepareOnRegistration(bool on);
 
 // ---- Blocks and shapes ---------------------------------------------------------------------------
 // Columns x + 1 .. x + w, rows from y, drawn as one vertical line per column.
@@ -43,16 +46,7 @@ void DrawPictureCentredFast(const std::string& name);
 void MovePicture(const std::string& name, int32_t x, int32_t y, int32_t new_x, int32_t new_y);
 void TilePicture(const std::string& name);  // from (1, 1) in steps of SIZEX and SIZEY until the window is covered
 
-// Buffered drawing: a window-sized copy of the window takes the drawing, and only the changed
-// rectangle goes back at the end.
-void BeginBufferedDrawing();
-void DrawPictureBuffered(const std::string& name, int32_t x, int32_t y);  // the DrawPicture rule, into the copy
-void EndBufferedDrawing();  // copies the changed rectangle back and drops the copy
-
 // Copies the picture's cells so that the copy's record is (x1, y1, x1 + w, y1 + h), and registers it.
 void CopyPicture(const std::string& name, const std::string& new_name, int32_t x1, int32_t y1);
-
-// Back to the program-start state of the drawing module (no buffered drawing under way).
-void ResetDrawModule();
 
 }  // namespace qim

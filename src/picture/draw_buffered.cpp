@@ -1,6 +1,8 @@
 // Buffered drawing: pictures drawn into a window-sized copy, and only the rectangle they changed
 // copied back at the end.
 
+#include "picture/draw_buffered.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +57,7 @@ void ExtendChanged(const ClippedBlock& part) {
 
 }  // namespace
 
-void ResetDrawModule() { state = State{}; }
+void ResetBufferedDrawing() { state = State{}; }
 
 void BeginBufferedDrawing() {
   const tavixunit::Canvas window = tavixunit::DrawingSurface();

@@ -4,10 +4,10 @@
 
 #include <turbojpeg.h>
 
-#include <fstream>
 #include <limits>
 
 #include "platform/draw.h"
+#include "platform/files.h"
 
 namespace qim {
 namespace {
@@ -67,16 +67,11 @@ Bitmap DecodeJpeg(const uint8_t* data, size_t size) {
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& file_name) {
-  std::ifstream file(file_name, std::ios::binary | std::ios::ate);
-  if (!file) return {};
-  const std::streamoff size = file.tellg();
   // Far above any picture the decoder accepts: a bigger file is refused before it is read whole.
-  constexpr std::streamoff kMaxFileBytes = std::streamoff{64} << 20;
-  if (size <= 0 || size > kMaxFileBytes) return {};
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-  return bytes;
+  constexpr size_t kMaxFileBytes = size_t{64} << 20;
+  std::string content;
+  if (!tavixunit::ReadFileContents(file_name, kMaxFileBytes, content)) return {};
+  return std::vector<uint8_t>(content.begin(), content.end());
 }
 
 Bitmap LoadJPEG(const std::string& file_name) {

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "picture/store.h"
-
 namespace qim {
 
 namespace {
@@ -26,18 +24,18 @@ constexpr const char* kLineEnd = "\r\n";
 
 }  // namespace
 
-void WriteStoreStatistics(const std::string& reason) {
-  std::string dump;
-  dump += "QIM SESSION START " + StoreVersion() + "------------------" + kLineEnd;
-  dump += "QIM loaded : " + std::to_string(PictureCount()) + kLineEnd;
-  dump += "Reason of output : " + reason + kLineEnd;
-  dump += std::string("BINARY SEARCH WAS ") + (BinarySearchOn() ? "ON" : "OFF") + kLineEnd;
-  for (int32_t i = 1; i <= PictureCount(); ++i) {
-    dump += std::to_string(i) + "=" + PictureRecord(i).name + " ";
+void AppendStatisticsDump(const StatisticsDump& dump) {
+  std::string text;
+  text += "QIM SESSION START " + dump.version + "------------------" + kLineEnd;
+  text += "QIM loaded : " + std::to_string(dump.names.size()) + kLineEnd;
+  text += "Reason of output : " + dump.reason + kLineEnd;
+  text += std::string("BINARY SEARCH WAS ") + (dump.binary_search ? "ON" : "OFF") + kLineEnd;
+  for (size_t i = 0; i < dump.names.size(); ++i) {
+    text += std::to_string(i + 1) + "=" + dump.names[i] + " ";
   }
-  dump += kLineEnd;
-  dump += std::string("SESSION END---------------------------------") + kLineEnd;
-  AppendText(kStatisticsFile, dump);
+  text += kLineEnd;
+  text += std::string("SESSION END---------------------------------") + kLineEnd;
+  AppendText(kStatisticsFile, text);
 }
 
 void WriteStoreDebugLine(const std::string& text) { AppendText(kDebugLogFile, text + kLineEnd); }

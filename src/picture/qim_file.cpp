@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 #include "platform/services.h"
 
 namespace qim {
@@ -29,29 +28,13 @@ State state;
 
 constexpr const char* kErrorCaption = "QIMFiles Error";
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The whole file, or nothing when it cannot be opened or read.
+// The whole file, or nothing when it cannot be opened or read. Several times the largest picture
+// the pixel memory holds in the most verbose form; a bigger (or endless) file is treated as one
+// that cannot be read instead of exhausting memory.
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  // Several times the largest picture the pixel memory holds in the most verbose form; a bigger
-  // (or endless) file is treated as one that cannot be read instead of exhausting memory.
   constexpr size_t kMaxFileBytes = size_t{256} << 20;
   std::string data;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxFileBytes) return std::nullopt;
-  if (!error) data.reserve(static_cast<size_t>(size));
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    data.append(buffer, got);
-    if (data.size() > kMaxFileBytes) return std::nullopt;
-  }
-  if (std::ferror(file.get())) return std::nullopt;
+  if (!tavixunit::ReadFileContents(path, kMaxFileBytes, data)) return std::nullopt;
   return data;
 }
 

@@ -10,6 +10,7 @@
 #include "picture/qim_file.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 
 namespace qim {
 
@@ -18,6 +19,9 @@ namespace {
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+// Far above the most verbose list of every cell of the pixel memory.
+constexpr size_t kMaxRawFileBytes = size_t{256} << 20;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -45,13 +49,8 @@ struct NumberReader {
 }  // namespace
 
 bool LoadQimRaw(const std::string& name, const std::string& file_name) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(file_name.c_str(), "rb"));
-  if (!file) return false;
   NumberReader in;
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) in.data.append(buffer, got);
-  file.reset();
+  if (!tavixunit::ReadFileContents(file_name, kMaxRawFileBytes, in.data)) return false;
 
   const int32_t width = in.Number();
   in.SkipLine();

@@ -36,13 +36,12 @@ struct State {
   std::string lookup_name;
   int32_t lookup_index = 0;
   bool binary_search = true;
-  bool prepare_on_registration = false;
+  PrepareImagesHook prepare = nullptr;  // set: prepare-on-registration is on
   bool fast_drawing_disabled = false;
 };
 
-// The drawing module registers these once; they outlive module resets so tests keep them.
+// Set by tests only; it outlives module resets so that a test's set-up keeps it.
 struct Hooks {
-  PrepareImagesHook prepare = nullptr;
   ReleaseImageHook release = nullptr;
 };
 
@@ -137,7 +136,7 @@ inline constexpr std::array<NamedProperty, 15> kProperties{{
 // ============================================================================================
 void ResetStoreModule() { state = State{}; }
 
-void SetPrepareImagesHook(PrepareImagesHook hook) { hooks.prepare = hook; }
+void SetPrepareImagesHook(PrepareImagesHook hook) { state.prepare = hook; }
 void SetReleaseImageHook(ReleaseImageHook hook) { hooks.release = hook; }
 
 bool ReleaseImage(PictureImage& image) {
@@ -185,9 +184,7 @@ void RegisterPicture(const std::string& name, int32_t x1, int32_t y1, int32_t x2
   state.lookup_name = upper;
   state.lookup_index = slot;
 
-  if (state.prepare_on_registration && !state.fast_drawing_disabled && hooks.prepare != nullptr) {
-    hooks.prepare(upper);
-  }
+  if (state.prepare != nullptr && !state.fast_drawing_disabled) state.prepare(upper);
 }
 
 int32_t LocatePicture(const std::string& name) {
@@ -284,6 +281,13 @@ void ResetPictureStore() {
 }
 
 int32_t PictureCount() { return Count(); }
+
+void WriteStoreStatistics(const std::string& reason) {
+  StatisticsDump dump{kStoreVersion, reason, state.binary_search, {}};
+  dump.names.reserve(static_cast<size_t>(Count()));
+  for (int32_t i = 1; i <= Count(); ++i) dump.names.push_back(state.table[i].name);
+  AppendStatisticsDump(dump);
+}
 
 const QIM_INFO& PictureRecord(int32_t index) {
   if (index < 1 || index > kTableSlots) return kBlankRecord;
@@ -387,8 +391,7 @@ void SetLastBmpSize(int32_t width, int32_t height) {
 // ============================================================================================
 bool BinarySearchOn() { return state.binary_search; }
 void SetBinarySearch(bool on) { state.binary_search = on; }
-bool PrepareOnRegistration() { return state.prepare_on_registration; }
-void SetPrepareOnRegistration(bool on) { state.prepare_on_registration = on; }
+bool PrepareOnRegistration() { return state.prepare != nullptr; }
 bool FastDrawingDisabled() { return state.fast_drawing_disabled; }
 void SetFastDrawingDisabled(bool disabled) { state.fast_drawing_disabled = disabled; }
 const std::string& LookupMemoryName() { return state.lookup_name; }

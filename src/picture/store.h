@@ -63,12 +63,13 @@ void ResetStoreModule();  // back to the program-start state (tests call it in s
 // ---- Table -------------------------------------------------------------------------------------------
 void ResetPictureStore();  // empties table, settings, load position, selection and every cell
 void RegisterPicture(const std::string& name, int32_t x1, int32_t y1, int32_t x2, int32_t y2);  // no pixel copied
-int32_t LocatePicture(const std::string& name);  // slot index, 0 = not found (checked against the name)
-void RemovePicture(const std::string& name);     // shifts the table down; pixels and caches untouched
-void UnloadPicture(const std::string& name);     // releases caches, blackens the cells, removes the record
-int32_t PictureCount();                          // pictures in the table, 0..255
-const QIM_INFO& PictureRecord(int32_t index);    // slot 1..256; any other index gives a blank record
-QIM_INFO& MutablePictureRecord(int32_t index);   // for the drawing module's caches; asserts 1..256
+int32_t LocatePicture(const std::string& name);        // slot index, 0 = not found (checked against the name)
+void RemovePicture(const std::string& name);           // shifts the table down; pixels and caches untouched
+void UnloadPicture(const std::string& name);           // releases caches, blackens the cells, removes the record
+int32_t PictureCount();                                // pictures in the table, 0..255
+void WriteStoreStatistics(const std::string& reason);  // appends one dump of the table to "qim_stats.dat"
+const QIM_INFO& PictureRecord(int32_t index);          // slot 1..256; any other index gives a blank record
+QIM_INFO& MutablePictureRecord(int32_t index);         // for the drawing module's caches; asserts 1..256
 
 // ---- Selection and properties ------------------------------------------------------------------------
 int32_t SelectPicture(const std::string& name);  // "ALL": (1, 1, setting 1, setting 2) and 0; unknown: 0, unchanged
@@ -102,18 +103,18 @@ void SetLastBmpSize(int32_t width, int32_t height);  // written by the BMP reade
 // ---- Switches and lookup memory ----------------------------------------------------------------------
 bool BinarySearchOn();  // on except during UnloadPicture
 void SetBinarySearch(bool on);
-bool PrepareOnRegistration();  // off at start; a registration then also builds the caches
-void SetPrepareOnRegistration(bool on);
-bool FastDrawingDisabled();  // off at start; drawing then never builds or uses the caches
+bool PrepareOnRegistration();  // off at start; the drawing module's SetPrepareOnRegistration turns it on
+bool FastDrawingDisabled();    // off at start; drawing then never builds or uses the caches
 void SetFastDrawingDisabled(bool disabled);
 const std::string& LookupMemoryName();  // upper-cased name last looked up or registered
 int32_t LookupMemoryIndex();            // slot that went with it, 0 = not found
 std::string StoreVersion();             // "0.751"
 
 // ---- Hooks for the drawing module ------------------------------------------------------------------
-// Builds a picture's caches when prepare-on-registration is on (registration passes the name).
+// Builds a picture's caches at registration (which passes the name): setting one turns
+// prepare-on-registration on, nullptr turns it off. A module reset turns it off.
 using PrepareImagesHook = bool (*)(const std::string& name);
-void SetPrepareImagesHook(PrepareImagesHook hook);  // nullptr: registration builds nothing
+void SetPrepareImagesHook(PrepareImagesHook hook);
 // Releases one cache; false means the window system refused (the cache is marked absent all the same).
 // Without a hook the store frees the pixel block itself, which never fails.
 using ReleaseImageHook = bool (*)(PictureImage& image);

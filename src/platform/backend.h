@@ -48,6 +48,9 @@ bool HasEvent();               // Whether an event is waiting, without taking it
 bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, int32_t style_kind);
 void CloseWindow();
 bool WindowOpen();
+// No display to open a window on at all (nor a message box): only drivers that show nothing,
+// which serve only when asked for by name (SDL_VIDEODRIVER), as the tests do.
+bool NoDisplay();
 void ScreenSize(int32_t& width, int32_t& height);
 void MoveWindow(int32_t x, int32_t y);
 void MinimizeWindow();

@@ -124,6 +124,8 @@ void CloseWindow() {
 
 bool WindowOpen() { return state.window_open; }
 
+bool NoDisplay() { return false; }
+
 void ScreenSize(int32_t& width, int32_t& height) {
   width = state.screen_width;
   height = state.screen_height;

@@ -38,6 +38,7 @@ struct State {
   bool caps_held = false;
   std::array<SDL_Cursor*, kSystemCursorCount> system_cursors{};
   SDL_Cursor* image_cursor = nullptr;
+  bool no_display = false;  // no driver that shows a window could start
 };
 
 State state;
@@ -50,14 +51,36 @@ uint32_t Now() {
   return static_cast<uint32_t>(ms);
 }
 
+// Without a display SDL would fall back to a driver that shows nothing: the window would "open"
+// where nobody sees it and the program would wait for ever. Unless SDL_VIDEODRIVER names drivers
+// (the tests ask for the off-screen one so), only a display that is named is tried: X11 under
+// DISPLAY, Wayland under WAYLAND_DISPLAY (its library complains on standard error when there is
+// none, and the console's KMSDRM is no place for a desktop window), in SDL's order.
+bool StartVideo() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  for (int k = 0; k < SDL_GetNumVideoDrivers(); ++k) {
+    const char* driver = SDL_GetVideoDriver(k);
+    if (driver == nullptr) continue;
+    const std::string name = driver;
+    const char* display = name == "x11" ? "DISPLAY" : name == "wayland" ? "WAYLAND_DISPLAY" : nullptr;
+    if (display == nullptr || std::getenv(display) == nullptr) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  return false;
+}
+
 bool EnsureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+  if (state.no_display) return false;
   // A software window surface: presents are cheap and SDL never re-creates the X window
   // (which would lose its shape).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL drops a click that comes within 10 ms of the window getting focus; Win32 delivers it.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  state.no_display = !StartVideo();
+  return !state.no_display;
 }
 
 // SDL may make a new framebuffer inside this call after the window was resized (before the
@@ -302,6 +325,8 @@ void CloseWindow() {
 }
 
 bool WindowOpen() { return state.window != nullptr; }
+
+bool NoDisplay() { return state.window == nullptr && !EnsureVideo(); }
 
 void ScreenSize(int32_t& width, int32_t& height) {
   width = 0;

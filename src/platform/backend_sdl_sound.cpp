@@ -39,13 +39,13 @@ bool OpenDevice() {
 
 void PlaySoundFile(const std::string& path) {
   if (!OpenDevice()) return;
-  SDL_AudioSpec file_spec;
+  SDL_AudioSpec file_format;
   uint8_t* data = nullptr;
   uint32_t length = 0;
-  if (SDL_LoadWAV(path.c_str(), &file_spec, &data, &length) == nullptr) return;
+  if (SDL_LoadWAV(path.c_str(), &file_format, &data, &length) == nullptr) return;
   SDL_AudioCVT cvt;
   const int built =
-      SDL_BuildAudioCVT(&cvt, file_spec.format, file_spec.channels, file_spec.freq, state.device_format.format,
+      SDL_BuildAudioCVT(&cvt, file_format.format, file_format.channels, file_format.freq, state.device_format.format,
                         state.device_format.channels, state.device_format.freq);
   if (built < 0) {
     SDL_FreeWAV(data);

@@ -3,9 +3,8 @@
 // spot comes from the directory entry. Everything is checked against the file's length, so a
 // damaged file only gives "cannot load".
 
-#include <fstream>
-
 #include "platform/backend.h"
+#include "platform/files.h"
 #include "platform/internal.h"
 
 namespace tavixunit::internal {
@@ -155,13 +154,9 @@ bool DecodeCursor(const std::vector<uint8_t>& bytes, backend::CursorImage& image
 }
 
 bool ReadCursorFile(const std::string& path, backend::CursorImage& image) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::vector<uint8_t> bytes;
-  char c = 0;
-  while (bytes.size() <= kMaxCursorFileBytes && file.get(c)) bytes.push_back(static_cast<uint8_t>(c));
-  if (bytes.size() > kMaxCursorFileBytes) return false;
-  return DecodeCursor(bytes, image);
+  std::string content;
+  if (!ReadFileContents(path, kMaxCursorFileBytes, content)) return false;
+  return DecodeCursor(std::vector<uint8_t>(content.begin(), content.end()), image);
 }
 
 }  // namespace tavixunit::internal

@@ -160,7 +160,8 @@ void CircleOutline(const Canvas& canvas, int32_t x, int32_t y, int32_t radius, i
     int64_t py = 0;
     int64_t err = 1 - px;
     while (px >= py) {
-      const int64_t pts[8][2] = {{px, py}, {py, px}, {-py, px}, {-px, py}, {-px, -py}, {-py, -px}, {py, -px}, {px, -py}};
+      const int64_t pts[8][2] = {{px, py},   {py, px},   {-py, px}, {-px, py},
+                                 {-px, -py}, {-py, -px}, {py, -px}, {px, -py}};
       for (const auto& p : pts) {
         const int64_t qx = x + p[0];
         const int64_t qy = y + p[1];

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,10 @@ namespace tavixunit {
 // "retry", "abort", "ignore", or "" when the box could not be shown.
 std::string ShowMessageBox(const std::string& caption, const std::string& text, const std::string& buttons,
                            const std::string& icon, const std::string& modality);
+// The window system's style number of the three words (see types.h); unknown words add nothing.
 int32_t MessageBoxStyle(const std::string& buttons, const std::string& icon, const std::string& modality);
 bool PutClipboardText(const std::string& text);  // at most the first 255 characters
-std::string ClipboardText();
+std::string ClipboardText();                     // "" when the clipboard holds no text
 // The picture on the clipboard (a bitmap or a PNG image) as surface pixels (0x00RRGGBB), row after
 // row; false, with nothing given, when the clipboard holds none. Implemented by each backend.
 bool ClipboardPicture(int32_t& width, int32_t& height, std::vector<uint32_t>& pixels);
@@ -29,11 +29,11 @@ bool ClipboardPicture(int32_t& width, int32_t& height, std::vector<uint32_t>& pi
 // ---- Programs ------------------------------------------------------------------------------------
 // Command lines are split into arguments (double quotes group) and started without a shell.
 std::vector<std::string> SplitCommandLine(const std::string& command_line);
-void RunProgram(const std::string& command_line, const std::string& show_mode);
+void RunProgram(const std::string& command_line, const std::string& show_mode);  // starts it, does not wait
 int32_t StartProcess(const std::string& program, const std::string& arguments, int32_t show,
-                     bool wait);  // pid, 0 on failure
-bool RunAndWait(const std::string& command_line, bool hidden);
-void OpenDocument(const std::string& file);
+                     bool wait);                                // pid, 0 on failure
+bool RunAndWait(const std::string& command_line, bool hidden);  // false when it could not be started
+void OpenDocument(const std::string& file);                     // opens the file with the desktop's program for it
 void OpenDocumentIn(const std::string& file, const std::string& folder);  // folder "": the current one
 std::vector<std::string> OpenDocumentCommand(const std::string& file);    // the opener's argument list
 
@@ -47,14 +47,14 @@ void SetShutdownProgram(const std::string& path);
 // Rights are the window system's names ("SeShutdownPrivilege"), held as the process's
 // capabilities; false for an unknown name or a right the process does not hold.
 bool EnableRight(const std::string& name, bool enable);
-void ShutDownComputer();
+void ShutDownComputer();  // powers the machine off
 void RestartComputer();
-void LogOffForced();
+void LogOffForced();         // ends the user's session without asking its programs
 void ResetServicesModule();  // the real command runner and shutdown program again
 
 // ---- Time ------------------------------------------------------------------------------------------
-void Pause(int32_t ms);
-uint32_t TickCount();
+void Pause(int32_t ms);  // sleeps; pending pixels are shown first
+uint32_t TickCount();    // milliseconds since the machine started, wrapping at 32 bits
 struct Date {
   int16_t day = 0;
   int16_t day_of_week = 0;
@@ -67,46 +67,45 @@ struct TimeOfDay {
   int16_t second = 0;
   int16_t millisecond = 0;
 };
-Date CurrentDate();
-TimeOfDay CurrentTime();
+Date CurrentDate();       // local date; day of week from Sunday = 0, month from January = 1
+TimeOfDay CurrentTime();  // local time of day
 
 // ---- Texts and files -------------------------------------------------------------------------------
 // part "DIRECTORY", "FILENAME", "EXTENTION", "FILENAME+EXTENTION"; "/" separates folders.
 std::string FileNamePart(const std::string& path, const std::string& part);
-std::string RemoveCharacter(const std::string& text, char character);
+std::string RemoveCharacter(const std::string& text, char character);  // every occurrence taken out
 // Writes the content into a new file beside `path` and renames it over `path` only once it is
 // complete and on disk: a crash or a full disk never leaves a half-written file. False, with
 // `path` untouched, when anything fails.
 bool ReplaceFileContents(const std::string& path, const std::string& content);
-// The next line of `in` without its LF or CR LF, of which only the first `keep` bytes are kept
-// (a file from elsewhere may hold a line of any length); false at the end of the input.
-bool ReadBoundedLine(std::streambuf& in, std::string& line, size_t keep);
-void SortTexts(std::vector<std::string>& list);
+// Files from elsewhere are read through platform/files.h.
+void SortTexts(std::vector<std::string>& list);  // ascending by bytes; prints its bounds on standard output
 
 // ---- Sound -------------------------------------------------------------------------------------------
 void PlaySoundFile(const std::string& path);  // asynchronous; cuts the sound playing
-void StopSound();
+void StopSound();                             // cuts the sound playing
 
 // ---- Window regions (the skin-shaped main window) ------------------------------------------------------
 struct Region {
   bool none = true;  // "no region": the whole window
   std::vector<Rect> rects;
 };
-Region NoRegion();
-Region RectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom);
-void CombineRegions(Region& into, const Region& other);  // union
-bool RegionContains(const Region& region, int32_t x, int32_t y);
+Region NoRegion();                                                            // "no region": the window without a shape
+Region RectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom);  // corners in either order
+void CombineRegions(Region& into, const Region& other);                       // union
+bool RegionContains(const Region& region, int32_t x, int32_t y);              // false for "no region"
+// Gives the main window the region's outline ("no region": the whole window); redraw reports damage.
 void SetWindowRegion(const Region& region, bool redraw);
 
 // ---- Odds and ends ------------------------------------------------------------------------------------
-int32_t SlowMachine();
-int32_t CleanBoot();
-void PlayBeep(int32_t frequency, int32_t duration);
-void FreeConsoleWindow();
+int32_t SlowMachine();                               // 0: this machine is never the slow kind
+int32_t CleanBoot();                                 // 0: the normal start, never the safe mode
+void PlayBeep(int32_t frequency, int32_t duration);  // the terminal bell; takes duration milliseconds
+void FreeConsoleWindow();   // streams that are terminals go to /dev/null; a box when there is none
 std::string UnitVersion();  // "0.923"
-void ShowAbout();
-void OpenFileDialog();
-void WriteElevationManifest(const std::string& program_file);
+void ShowAbout();           // the library's About box
+void OpenFileDialog();      // says it is not implemented, in a box and at the text cursor
+void WriteElevationManifest(const std::string& program_file);  // nothing to write on this platform
 
 // ---- Code page 1253 -------------------------------------------------------------------------------------
 std::string Cp1253ToUtf8(const std::string& text);  // undefined bytes become U+FFFD

@@ -54,9 +54,10 @@ void FreeConsoleWindow() {
 std::string UnitVersion() { return kUnitVersion; }
 
 void ShowAbout() {
-  ShowMessageBox("Tavix`s Unit",
-                 std::string("Using tavixunit version ") + kUnitVersion + " made by " + kAuthor + "\nContact: " + kContact,
-                 "OK", "", "SYSTEM");
+  ShowMessageBox(
+      "Tavix`s Unit",
+      std::string("Using tavixunit version ") + kUnitVersion + " made by " + kAuthor + "\nContact: " + kContact, "OK",
+      "", "SYSTEM");
 }
 
 // There is no open-file dialog here: the unfinished dialog's notice is shown, the dialog

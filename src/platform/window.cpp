@@ -37,6 +37,12 @@ State state;
 // A failure before any window exists: the box may not show on a machine without a display,
 // so the same words go to standard error too.
 [[noreturn]] void FailCreation(const std::string& caption) {
+  if (backend::NoDisplay()) {
+    // Nowhere to show a box: one line where the person who started the program will look.
+    std::fprintf(stderr, "%s: no display could be opened; set DISPLAY to the X display to show the window on\n",
+                 caption.c_str());
+    backend::ExitProgram(1);
+  }
   const std::string text = "Could not register new window";
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   ShowMessageBox(caption, text, "OK", "!", "");

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "game/rules.h"
+#include "game/state.h"
 #include "platform/testing.h"
 
 namespace velmora {
@@ -57,7 +58,7 @@ bool LineWithTwoTurns(int32_t c1, int32_t r1, int32_t c2, int32_t r2) {
 
 TEST(PairingSearch, AgreesWithABreadthFirstSearchOnRandomBoards) {
   tavixunit::testing::ResetHeadless();
-  ResetRules();
+  ResetGameState();
   std::mt19937 random(20261215);
   int64_t compared = 0;
   int64_t joined = 0;

@@ -4,6 +4,7 @@
 
 #include "board_fixture.h"
 #include "game/rules.h"
+#include "game/state.h"
 #include "platform/testing.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ class Rules : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetRules();
+    ResetGameState();
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "game/rules.h"
 #include "game/savegame.h"
+#include "game/state.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
 
@@ -21,7 +22,7 @@ class SavedGame : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetRules();
+    ResetGameState();
     folder_.emplace("velmora-save");
   }
   void TearDown() override { folder_.reset(); }
@@ -114,11 +115,26 @@ TEST_F(SavedGame, BadFileIsReportedAndKeepsTheRunningGame) {
        "Could not load savegame.vlm , line 5 holds no tile number.."},
       {"an empty line", Lines(12, "4") + "\r\n" + Lines(71, "4"),
        "Could not load savegame.vlm , line 13 holds no tile number.."},
-      {"a negative value", Lines(84, "-1"), "Could not load savegame.vlm , line 1 holds no tile number.."},
-      {"a value beyond a cell", Lines(83, "4") + "256\r\n",
-       "Could not load savegame.vlm , line 84 holds no tile number.."},
+      {"a sign alone", Lines(2, "4") + "-\r\n" + Lines(81, "4"),
+       "Could not load savegame.vlm , line 3 holds no tile number.."},
       {"binary junk", std::string("\0\xff\x01\n", 4) + Lines(90, "4"),
        "Could not load savegame.vlm , line 1 holds no tile number.."},
+      // Numbers that are no cell value are named as they stand.
+      {"a negative value", Lines(84, "-1"),
+       "Could not load savegame.vlm , line 1 holds -1, not a tile number from 0 to 255.."},
+      {"a value beyond a cell", Lines(83, "4") + "256\r\n",
+       "Could not load savegame.vlm , line 84 holds 256, not a tile number from 0 to 255.."},
+      {"a value far beyond a cell", Lines(9, "4") + "300\r\n" + Lines(74, "4"),
+       "Could not load savegame.vlm , line 10 holds 300, not a tile number from 0 to 255.."},
+      {"leading zeros before a large value", Lines(83, "4") + "0001000\r\n",
+       "Could not load savegame.vlm , line 84 holds 1000, not a tile number from 0 to 255.."},
+      {"a number of many digits", "-" + std::string(40, '9') + "\r\n" + Lines(83, "4"),
+       "Could not load savegame.vlm , line 1 holds -999999999999.., not a tile number from 0 to 255.."},
+      // Lines are read whole up to 1024 characters; a longer one is a bad line.
+      {"a line over 1024 characters", Lines(6, "4") + "7" + std::string(1024, ' ') + "\r\n" + Lines(77, "4"),
+       "Could not load savegame.vlm , line 7 is longer than 1024 characters.."},
+      {"a number running past 1024 characters", std::string(1100, '0') + "5\r\n" + Lines(83, "4"),
+       "Could not load savegame.vlm , line 1 is longer than 1024 characters.."},
   };
   for (const auto& c : cases) {
     tavixunit::testing::ResetHeadless();
@@ -135,14 +151,61 @@ TEST_F(SavedGame, BadFileIsReportedAndKeepsTheRunningGame) {
 }
 
 TEST_F(SavedGame, LinesAreReadLeniently) {
-  // LF-only line ends, blanks before a number, anything after it, and lines past the 84th.
-  WriteWholeFile(kSaveGameFile,
-                 " 7 tiles\n" + std::string(5000, 'x').insert(0, "8") + "\n" + Lines(82, "0") + "junk\r\n");
+  // LF-only line ends, blanks before a number, anything after it up to the line limit, and lines
+  // past the 84th (of any length).
+  WriteWholeFile(kSaveGameFile, " 7 tiles\n" + std::string(1023, 'x').insert(0, "8") + "\r\n" + Lines(82, "0") +
+                                    std::string(5000, 'j') + "\r\n");
   LoadGame(kSaveGameFile);
   EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty());
   EXPECT_EQ(Cell(1, 1), 7);
   EXPECT_EQ(Cell(2, 1), 8);
   EXPECT_EQ(TilesLeft(), 2);
+}
+
+TEST_F(SavedGame, EveryWayOfWritingAValueLoadsAsThatValue) {
+  const std::pair<std::string, uint8_t> cases[] = {
+      {std::string(70, '0') + "5", 5},  // the whole line counts, not only its start
+      {std::string(1023, '0') + "9", 9},
+      {"-0", 0},
+      {"-000", 0},
+      {"+0", 0},
+      {"+12", 12},
+      {"\t 045", 45},
+      {"255", 255},
+      {"0255", 255},
+      {"46 and more", 46},
+  };
+  for (const auto& [line, value] : cases) {
+    tavixunit::testing::ResetHeadless();
+    WriteWholeFile(kSaveGameFile, line + "\r\n" + Lines(83, "1"));
+    LoadGame(kSaveGameFile);
+    EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty()) << line.substr(0, 20) << ": " << LastMessage();
+    EXPECT_EQ(Cell(1, 1), value) << line.substr(0, 20);
+    EXPECT_EQ(TilesLeft(), value == 0 ? 83 : 84) << line.substr(0, 20);
+  }
+}
+
+TEST_F(SavedGame, FileThatOpensButCannotBeReadIsReportedAndKeepsTheRunningGame) {
+  const struct {
+    const char* what;
+    void (*make)();
+  } cases[] = {
+      {"a folder of that name", [] { fs::create_directory(kSaveGameFile); }},
+      {"a read that fails", [] { velmora_test::MakeFailingFile(kSaveGameFile); }},
+  };
+  for (const auto& c : cases) {
+    tavixunit::testing::ResetHeadless();
+    fs::remove(kSaveGameFile);
+    c.make();
+    DealBoard();
+    SetTilesLeft(50);
+    const std::string running = Board();
+    LoadGame(kSaveGameFile);
+    EXPECT_EQ(LastMessage(), "Could not load savegame.vlm , it could not be read..") << c.what;
+    EXPECT_EQ(tavixunit::testing::MessageBoxesShown().size(), 1u) << c.what;
+    EXPECT_EQ(Board(), running) << c.what;
+    EXPECT_EQ(TilesLeft(), 50) << c.what;
+  }
 }
 
 TEST_F(SavedGame, SaveThatCannotBeWrittenKeepsTheOldFile) {

@@ -5,8 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "gui/text/gui_text.h"
 #include "gui/text/splitters.h"
 #include "halloffame/halloffame.h"
+#include "halloffame/state.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
 
@@ -20,8 +22,8 @@ class HallOfFame : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    tavixgui::ResetSplitters();
-    ResetHallOfFame();
+    tavixgui::ResetGuiTextState();
+    ResetHallOfFameState();
     folder_.emplace("velmora-fame");
   }
   void TearDown() override { folder_.reset(); }
@@ -89,6 +91,47 @@ TEST_F(HallOfFame, NoFileGivesTheDefaultsAndSaysSo) {
   EXPECT_EQ(LastName(), "Zorvahen");
   EXPECT_EQ(LastMotto(), "Use the force..");
   EXPECT_EQ(EntryCount(), 0);
+}
+
+// A file that is there but cannot be read whole loads like no file, and is never replaced by the
+// table that lacks its entries: the next save says so and leaves it as it is.
+TEST_F(HallOfFame, FileThatCannotBeReadGivesTheDefaultsAndIsNeverReplaced) {
+  const struct {
+    const char* what;
+    void (*make)();
+    fs::file_type kept;
+  } cases[] = {
+      {"a folder of that name", [] { fs::create_directory(kHallOfFameFile); }, fs::file_type::directory},
+      {"a read that fails", [] { velmora_test::MakeFailingFile(kHallOfFameFile); }, fs::file_type::symlink},
+  };
+  for (const auto& c : cases) {
+    tavixunit::testing::ResetHeadless();
+    ResetHallOfFame();
+    fs::remove(kHallOfFameFile);
+    c.make();
+    LoadHallOfFame();
+    const auto& shown = tavixunit::testing::MessageBoxesShown();
+    ASSERT_EQ(shown.size(), 1u) << c.what;
+    EXPECT_EQ(shown[0].text, "Generating new highscores data ..") << c.what;
+    EXPECT_EQ(LastName(), "Zorvahen") << c.what;
+    EXPECT_EQ(LastMotto(), "Use the force..") << c.what;
+    EXPECT_EQ(EntryCount(), 0) << c.what;
+
+    InsertEntry("new", "m", 100);
+    SaveHallOfFame();
+    ASSERT_EQ(shown.size(), 2u) << c.what;
+    EXPECT_EQ(shown[1].text, "Could not open highscores.ini , no highscore data will be saved..") << c.what;
+    EXPECT_EQ(fs::symlink_status(kHallOfFameFile).type(), c.kept) << c.what;
+    EXPECT_FALSE(fs::exists(std::string(kHallOfFameFile) + ".new")) << c.what;
+    EXPECT_EQ(SlotEntry(1).name, "new") << c.what;
+  }
+  // Only a file that is not there at all is written afresh.
+  fs::remove(kHallOfFameFile);
+  ResetHallOfFame();
+  LoadHallOfFame();
+  InsertEntry("first", "m", 100);
+  SaveHallOfFame();
+  EXPECT_NE(ReadFile().find("data(1,first,m,100,"), std::string::npos);
 }
 
 TEST_F(HallOfFame, SavedTableLoadsBackWithEveryCharacter) {

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "picture/draw.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "support/scratch_folder.h"
@@ -31,8 +33,8 @@ class QimDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetStoreModule();
-    ResetDrawModule();
+    tavixunit::ResetPlatformState();
+    ResetPictureState();
     // The store writes its logs into the current folder.
     folder_.emplace("qim-draw");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
@@ -162,6 +164,24 @@ TEST_F(QimDrawTest, PrepareOnRegistrationBuildsTheImagesAtOnce) {
   EXPECT_TRUE(PictureRecord(LocatePicture("tile")).ready.exists);
 }
 
+// The switch is the drawing module's builder installed in the store: off again after it is
+// switched off and after a library reset, so no test or program start inherits it.
+TEST_F(QimDrawTest, PrepareOnRegistrationEndsWithSwitchOffAndReset) {
+  for (const bool by_reset : {false, true}) {
+    SCOPED_TRACE(by_reset ? "reset" : "switched off");
+    SetPrepareOnRegistration(true);
+    EXPECT_TRUE(PrepareOnRegistration());
+    if (by_reset) {
+      ResetPictureState();
+    } else {
+      SetPrepareOnRegistration(false);
+    }
+    EXPECT_FALSE(PrepareOnRegistration());
+    Picture("late", 10, 20, 14, 24);
+    EXPECT_FALSE(PictureRecord(LocatePicture("late")).ready.exists);
+  }
+}
+
 TEST_F(QimDrawTest, PicturesReachingPastTheWindowAreClipped) {
   Picture("tile", 10, 20, 14, 24);
   SetTransparentColour(kSkin);
@@ -182,6 +202,33 @@ TEST_F(QimDrawTest, ClipBoxLimitsEveryPath) {
   EXPECT_TRUE(Untouched(102, 201));
   EXPECT_TRUE(Shows(101, 301, 11, 21));
   EXPECT_TRUE(Untouched(102, 301));
+}
+
+// The window system makes a bitmap of an empty rectangle (which then draws nothing), but none of a
+// negative size: only that one is an error.
+TEST_F(QimDrawTest, EmptyRectanglesDrawNothingWithoutAMessage) {
+  const struct {
+    const char* name;
+    int32_t x2;
+    int32_t y2;
+  } cases[] = {{"none", 10, 20}, {"no width", 10, 25}, {"no height", 15, 20}};
+  for (const auto& c : cases) {
+    RegisterPicture(c.name, 10, 20, c.x2, c.y2);
+    for (const bool transparency : {false, true}) {
+      if (transparency) {
+        SetTransparentColour(kSkin);
+      } else {
+        TransparencyOff();
+      }
+      ReleasePictureImages(c.name);
+      DrawPictureFast(c.name, 100, 100);
+      EXPECT_TRUE(PictureRecord(LocatePicture(c.name)).ready.exists) << c.name;
+    }
+  }
+  EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty());
+  for (int32_t x = 98; x <= 108; ++x) {
+    for (int32_t y = 98; y <= 108; ++y) EXPECT_TRUE(Untouched(x, y)) << x << "," << y;
+  }
 }
 
 TEST_F(QimDrawTest, EmptyOrHugeRecordsDrawNothingAndNeverCrash) {

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "picture/draw.h"
+#include "picture/draw_buffered.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "support/scratch_folder.h"
@@ -26,8 +29,8 @@ class QimDrawMoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetStoreModule();
-    ResetDrawModule();
+    tavixunit::ResetPlatformState();
+    ResetPictureState();
     folder_.emplace("qim-draw-more");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     tavixunit::FillScreen(kBackground);

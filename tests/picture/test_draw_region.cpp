@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "picture/draw.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
 
@@ -26,7 +28,8 @@ class QimRegionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetStoreModule();
+    tavixunit::ResetPlatformState();
+    ResetPictureState();
     folder_.emplace("qim-region");
     SetTransparentColour(kSkin);
   }

@@ -13,8 +13,10 @@
 #include "picture/jpeg.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/picture_load.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "support/scratch_folder.h"
@@ -54,8 +56,8 @@ class QimJpegTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetStoreModule();
-    ResetJpegState();
+    tavixunit::ResetPlatformState();
+    ResetPictureState();
     folder_.emplace("qim-jpeg");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
   }
@@ -211,7 +213,9 @@ TEST_F(QimJpegTest, UnreadableFilesAreNamedAndNotRegistered) {
   // A real header followed by a gigantic (sparse) tail: refused before it is read whole.
   WriteBytes("huge.jpg", MakeJpeg("small.jpg", 8, 8));
   std::filesystem::resize_file("huge.jpg", std::uintmax_t{1} << 30);
-  for (const std::string file : {"missing.jpg", "nine.jpg", "text.jpg", "huge.jpg"}) {
+  std::filesystem::create_directory("folder.jpg");
+  velmora_test::MakeFailingFile("failing.jpg");
+  for (const std::string file : {"missing.jpg", "nine.jpg", "text.jpg", "huge.jpg", "folder.jpg", "failing.jpg"}) {
     tavixunit::testing::ResetHeadless();
     LoadJpegPicture(file);
     ASSERT_EQ(MessageBoxesShown().size(), 1u) << file;

@@ -2,6 +2,7 @@
 // registered, the messages, and hostile files that must stay inside the memory.
 #include <filesystem>
 
+#include "picture/state.h"
 #include "platform/draw.h"
 #include "test_store_support.h"
 
@@ -90,8 +91,7 @@ TEST_F(QimFileTest, ReadingRulesOfTheBodies) {
   };
   for (const BodyCase& c : cases) {
     SCOPED_TRACE(c.label);
-    ResetPictureStore();
-    ResetQimReader();
+    ResetPictureState();
     WriteWholeFile("body.qim", c.file);
     SetLoadPosition(10, 10);
     ReadQimFile("body");
@@ -151,6 +151,14 @@ TEST_F(QimFileTest, MissingFileAndInvalidIdsShowOneMessageAndStillRegister) {
   std::filesystem::resize_file("huge.qim", std::uintmax_t{1} << 30);
   ReadQimFile("huge");
   EXPECT_EQ(MessageTexts().back(), "QIMFiles Error|Could not open file huge.qim");
+
+  // So is one that opens but cannot be read.
+  std::filesystem::create_directory("folder.qim");
+  velmora_test::MakeFailingFile("failing.qim");
+  for (const std::string name : {"folder", "failing"}) {
+    ReadQimFile(name);
+    EXPECT_EQ(MessageTexts().back(), "QIMFiles Error|Could not open file " + name + ".qim");
+  }
 }
 
 TEST_F(QimFileTest, CommandsAreCutIntoFieldsAndNumbers) {
@@ -243,6 +251,10 @@ TEST_F(QimFileTest, RawPicturesRoundTripWithTheirExtraRowAndColumn) {
   EXPECT_EQ(GetStorePixel(6, 6), tavixunit::MakeColour(4, 5, 6));
   const int32_t count = PictureCount();
   EXPECT_FALSE(LoadQimRaw("gone", "gone.raw"));
+  std::filesystem::create_directory("folder.raw");
+  EXPECT_FALSE(LoadQimRaw("folder", "folder.raw"));
+  velmora_test::MakeFailingFile("failing.raw");
+  EXPECT_FALSE(LoadQimRaw("failing", "failing.raw"));
   EXPECT_EQ(PictureCount(), count);
   EXPECT_FALSE(SaveQimRaw("raw", "no/such/folder/out.raw"));
 }

@@ -285,12 +285,14 @@ TEST_F(StoreTableTest, PixelsAndSettingsOutsideTheirRangesTouchNothing) {
 TEST_F(StoreTableTest, PrepareOnRegistrationCallsTheDrawingHookOnlyWhenAllowed) {
   static std::vector<std::string> prepared;
   prepared.clear();
+  RegisterPicture("one", 0, 0, 1, 1);
+  EXPECT_FALSE(PrepareOnRegistration());
+  // Installing the builder is what turns prepare-on-registration on.
   SetPrepareImagesHook([](const std::string& name) {
     prepared.push_back(name);
     return true;
   });
-  RegisterPicture("one", 0, 0, 1, 1);
-  SetPrepareOnRegistration(true);
+  EXPECT_TRUE(PrepareOnRegistration());
   RegisterPicture("two", 0, 0, 1, 1);
   SetFastDrawingDisabled(true);
   RegisterPicture("three", 0, 0, 1, 1);

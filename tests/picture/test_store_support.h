@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "picture/qim_file.h"
+#include "picture/state.h"
 #include "picture/store.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
 
@@ -22,8 +24,8 @@ class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    ResetStoreModule();
-    ResetQimReader();
+    tavixunit::ResetPlatformState();
+    ResetPictureState();
     folder_.emplace("qim-test");
   }
   void TearDown() override { folder_.reset(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/internal.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
@@ -78,7 +79,7 @@ class Cursor : public ::testing::Test {
  protected:
   void SetUp() override {
     ts::ResetHeadless();
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
     tu::CreateMainWindow("Test", 200, 100, 0);
   }
   void TearDown() override { std::remove(path_.c_str()); }
@@ -148,8 +149,13 @@ TEST_F(Cursor, FilesThatCannotBeLoadedGiveTheNullCursor) {
     tu::SetCursorShape(Write(bad[i]));
     EXPECT_EQ(ts::CursorShown(), "") << "case " << i;
   }
-  tu::SetCursorShape("/nonexistent/folder/Arrow.cur");
-  EXPECT_EQ(ts::CursorShown(), "");
+  // Missing, a folder, and a file whose reads fail.
+  for (const std::string& path :
+       {std::string("/nonexistent/folder/Arrow.cur"), ::testing::TempDir(), std::string("/proc/self/mem")}) {
+    tu::SetCursorShape("ARROW");
+    tu::SetCursorShape(path);
+    EXPECT_EQ(ts::CursorShown(), "") << path;
+  }
   tu::SetCursorShape("WAIT");
   EXPECT_EQ(ts::CursorShown(), "WAIT");
 }

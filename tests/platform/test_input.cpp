@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
@@ -19,7 +20,7 @@ class Input : public ::testing::Test {
  protected:
   void SetUp() override {
     ts::ResetHeadless();
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
     tu::CreateMainWindow("Test", 1000, 760, 0);
   }
 };
@@ -227,7 +228,7 @@ TEST_F(Input, PumpsDispatchTheGivenNumberOfEvents) {
 
 TEST(Window, SizeZeroIsTheScreenPlusOneBorder) {
   ts::ResetHeadless();
-  tu::ResetWindowModule();
+  tu::ResetPlatformState();
   ts::SetScreenSize(800, 600);
   tu::CreateMainWindow("Full", 0, 0, 0);
   EXPECT_EQ(tu::WindowWidth(), 801);
@@ -236,7 +237,7 @@ TEST(Window, SizeZeroIsTheScreenPlusOneBorder) {
 
 TEST(Window, CreationFailureEndsWithCodeOneAndSaysSoOnStandardError) {
   ts::ResetHeadless();
-  tu::ResetWindowModule();
+  tu::ResetPlatformState();
   ts::FailWindowCreation(true);
   ::testing::internal::CaptureStderr();
   int code = -1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
@@ -14,7 +15,7 @@ class Keys : public ::testing::Test {
  protected:
   void SetUp() override {
     ts::ResetHeadless();
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
   }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
@@ -15,7 +16,7 @@ class Regions : public ::testing::Test {
  protected:
   void SetUp() override {
     ts::ResetHeadless();
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
     tu::CreateMainWindow("Test", 100, 80, 0);
   }
 };

@@ -6,6 +6,7 @@
 
 #include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -20,8 +21,7 @@ class Services : public ::testing::Test {
  protected:
   void SetUp() override {
     tt::ResetHeadless();
-    tu::ResetWindowModule();
-    tu::ResetServicesModule();
+    tu::ResetPlatformState();
   }
   void TearDown() override { tu::ResetServicesModule(); }
 };

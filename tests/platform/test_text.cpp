@@ -107,7 +107,7 @@ TEST_F(Text, OddHeightsWeightsAndAnglesStillGiveAFont) {
   struct Case {
     int32_t height, weight, angle;
   };
-  const Case cases[] = {{0, 0, 0}, {-20, 0, 0}, {1, 0, 0}, {100000, 0, 0}, {INT32_MIN, 0, 0},
+  const Case cases[] = {{0, 0, 0},   {-20, 0, 0},        {1, 0, 0},          {100000, 0, 0}, {INT32_MIN, 0, 0},
                         {15, -5, 0}, {15, INT32_MAX, 0}, {15, 0, INT32_MIN}, {15, 0, 3600}};
   for (const Case& c : cases) {
     tu::SelectFont("arial", "greek", c.height, c.weight, 0, c.angle);
@@ -161,7 +161,9 @@ TEST_F(Text, GreekTextDrawsAndUndefinedBytesDrawNothing) {
   tu::SetBackgroundColour(kBlue);
   tu::WriteAt(10, 10, undefined);
   EXPECT_EQ(Find(0).count, 1000 * 760);
-  EXPECT_EQ(tu::TextWidth("A\xAA" "A"), tu::TextWidth("AA"));
+  EXPECT_EQ(tu::TextWidth("A\xAA"
+                          "A"),
+            tu::TextWidth("AA"));
   EXPECT_EQ(tu::TextWidth(std::string("A\0A", 3)), tu::TextWidth("AA"));
 }
 
@@ -287,8 +289,8 @@ TEST(NoFonts, TextMeasuresZeroDrawsNothingAndSaysSoOnce) {
         tu::WriteAt(0, 0, "Hall of Fame");
         tu::WriteLine("New");
         tu::SelectFont("arial", "greek", 25, 0, 0, 0);
-        const bool ok = tu::TextWidth("A") == 0 && tu::TextHeight("A") == 0 && tu::PixelAt(1, 1) == 0 &&
-                        tu::TextCursorY() == 1;
+        const bool ok =
+            tu::TextWidth("A") == 0 && tu::TextHeight("A") == 0 && tu::PixelAt(1, 1) == 0 && tu::TextCursorY() == 1;
         std::exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "^tavixunit: no font could be loaded[^\n]*\n$");

@@ -60,4 +60,10 @@ inline void WriteWholeFile(const std::filesystem::path& path, const std::string&
   std::ofstream(path, std::ios::binary) << content;
 }
 
+// Makes `path` a file that opens like any other but whose every read fails (EIO), as on a failing
+// disk: a link to the reading process's own memory, which is read from address 0.
+inline void MakeFailingFile(const std::filesystem::path& path) {
+  std::filesystem::create_symlink("/proc/self/mem", path);
+}
+
 }  // namespace velmora_test

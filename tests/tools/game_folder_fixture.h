@@ -8,7 +8,6 @@
 
 namespace gamedata::testing {
 
-
 inline const std::map<std::string, Bytes>& GameFolder() {
   static const std::map<std::string, Bytes> files = [] {
     std::map<std::string, Bytes> by_path;

@@ -20,9 +20,57 @@ std::vector<bool> MotifMask(int32_t kind) {
   for (size_t i = 0; i < mask.size(); ++i) {
     const gd::Colour a = with.pixels[i], b = without.pixels[i];
     mask[i] = std::abs(gd::RedOf(a) - gd::RedOf(b)) + std::abs(gd::GreenOf(a) - gd::GreenOf(b)) +
-                  std::abs(gd::BlueOf(a) - gd::BlueOf(b)) > 60;
+                  std::abs(gd::BlueOf(a) - gd::BlueOf(b)) >
+              60;
   }
   return mask;
+}
+
+struct DecodedPicture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;  // 3 bytes a pixel, row by row
+};
+
+// Decodes a JPEG file as the game's picture loader sees it; a broken file gives a 0 x 0 picture.
+DecodedPicture DecodeJpeg(const gd::Bytes& jpeg) {
+  DecodedPicture picture;
+  tjhandle handle = tjInitDecompress();
+  int subsampling = 0, colourspace = 0;
+  if (tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &picture.width, &picture.height, &subsampling,
+                          &colourspace) == 0) {
+    picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
+    if (tjDecompress2(handle, jpeg.data(), jpeg.size(), picture.rgb.data(), picture.width, 0, picture.height, TJPF_RGB,
+                      0) != 0)
+      picture = DecodedPicture{};
+  }
+  tjDestroy(handle);
+  return picture;
+}
+
+// A tile as the eye resolves it at a glance: luminance averaged over 4 x 4 blocks (18 x 23 blocks).
+constexpr int32_t kGlanceBlock = 4;
+std::vector<double> GlanceOf(const DecodedPicture& sheet, int32_t kind) {
+  const int32_t left = (kind - 1) % gd::kSheetColumns * gd::kTileWidth;
+  const int32_t top = (kind - 1) / gd::kSheetColumns * gd::kTileHeight;
+  std::vector<double> blocks;
+  for (int32_t by = 0; by < gd::kTileHeight / kGlanceBlock; ++by)
+    for (int32_t bx = 0; bx < gd::kTileWidth / kGlanceBlock; ++bx) {
+      double sum = 0;
+      for (int32_t j = 0; j < kGlanceBlock; ++j)
+        for (int32_t i = 0; i < kGlanceBlock; ++i) {
+          const size_t at =
+              (static_cast<size_t>(top + by * kGlanceBlock + j) * sheet.width + left + bx * kGlanceBlock + i) * 3;
+          sum += 0.299 * sheet.rgb[at] + 0.587 * sheet.rgb[at + 1] + 0.114 * sheet.rgb[at + 2];
+        }
+      blocks.push_back(sum / (kGlanceBlock * kGlanceBlock));
+    }
+  return blocks;
+}
+
+double GlanceDifference(const std::vector<double>& a, const std::vector<double>& b) {
+  double total = 0;
+  for (size_t i = 0; i < a.size(); ++i) total += std::abs(a[i] - b[i]);
+  return total / static_cast<double>(a.size());
 }
 
 }  // namespace
@@ -62,20 +110,37 @@ TEST(Tiles, DealtKindsDifferInShapeNotOnlyInColour) {
     }
 }
 
+TEST(Tiles, DealtKindsAreToldApartAtAGlance) {
+  // A player scans the board for twins: on the sheet the game loads, every two dealt kinds must
+  // differ by 8 or more in mean block luminance (0..255), so that like letters (Alpha, Delta and
+  // Lambda; Eta and Pi; Iota and Tau; Theta and Omicron) never look alike from a distance.
+  const DecodedPicture sheet = DecodeJpeg(gd::testing::GameFileBytes("ancient"));
+  ASSERT_EQ(sheet.width, gd::kTileWidth * gd::kSheetColumns);
+  ASSERT_EQ(sheet.height, gd::kTileHeight * gd::kSheetRows);
+  std::map<int32_t, std::vector<double>> glances;
+  for (int32_t kind = 1; kind <= gd::kTileKinds; ++kind)
+    if (IsDealt(kind)) glances[kind] = GlanceOf(sheet, kind);
+  int32_t pairs = 0;
+  for (const auto& [a, glance_a] : glances)
+    for (const auto& [b, glance_b] : glances) {
+      if (b <= a) continue;
+      ++pairs;
+      EXPECT_GE(GlanceDifference(glance_a, glance_b), 8.0)
+          << gd::TileMotifName(a) << " (kind " << a << ") and " << gd::TileMotifName(b) << " (kind " << b
+          << ") look alike at a glance";
+    }
+  EXPECT_EQ(pairs, 861);
+}
+
 TEST(Tiles, SheetShowsNoSeeThroughColourWhereTilesAreShown) {
   // The game masks tiles with the skin's see-through colour: a decoded pixel of exactly that
   // colour would show the board through the tile.
-  const gd::Bytes& jpeg = gd::testing::GameFileBytes("ancient");
-  tjhandle handle = tjInitDecompress();
-  int width = 0, height = 0, subsampling = 0, colourspace = 0;
-  ASSERT_EQ(tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &width, &height, &subsampling, &colourspace), 0);
-  ASSERT_EQ(width, 666);
-  ASSERT_EQ(height, 465);
-  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
-  ASSERT_EQ(tjDecompress2(handle, jpeg.data(), jpeg.size(), rgb.data(), width, 0, height, TJPF_RGB, 0), 0);
-  tjDestroy(handle);
+  const DecodedPicture sheet = DecodeJpeg(gd::testing::GameFileBytes("ancient"));
+  ASSERT_EQ(sheet.width, 666);
+  ASSERT_EQ(sheet.height, 465);
   int32_t see_through = 0;
-  for (size_t i = 0; i < rgb.size(); i += 3) see_through += rgb[i] == 123 && rgb[i + 1] == 123 && rgb[i + 2] == 0;
+  for (size_t i = 0; i < sheet.rgb.size(); i += 3)
+    see_through += sheet.rgb[i] == 123 && sheet.rgb[i + 1] == 123 && sheet.rgb[i + 2] == 0;
   EXPECT_EQ(see_through, 0);
 }
 
@@ -84,14 +149,13 @@ TEST(SkinFrames, JoinWithoutGapsAtEveryWindowSize) {
   // and column 0, and its right and lower pieces reach two pixels past) nothing may stay undrawn
   // except outside the rounded corners, and no see-through pixel may be painted.
   const gd::Colour undrawn = gd::Rgb(255, 0, 255);
-  const struct {
-    int32_t w, h;
-  } sizes[] = {{1000, 760}, {400, 190}, {333, 101}, {211, 77}, {150, 64}};
+  const struct { int32_t w, h; } sizes[] = {{1000, 760}, {400, 190}, {333, 101}, {211, 77}, {150, 64}};
   for (int32_t skin = 1; skin <= gd::kSkinCount; ++skin) {
     const std::vector<gd::SkinPiece> pieces = gd::MakeSkinPieces(skin);
     for (const auto& size : sizes) {
       SCOPED_TRACE("skin " + std::to_string(skin) + " at " + std::to_string(size.w) + " x " + std::to_string(size.h));
-      const gd::Image frame = gd::ComposeWindowFrame(pieces, size.w, size.h, gd::skin::ThemeOf(skin).background, undrawn);
+      const gd::Image frame =
+          gd::ComposeWindowFrame(pieces, size.w, size.h, gd::skin::ThemeOf(skin).background, undrawn);
       int32_t gaps = 0, see_through = 0;
       for (int32_t y = 1; y < size.h; ++y)
         for (int32_t x = 1; x < size.w; ++x) {
@@ -113,7 +177,8 @@ TEST(SkinFrames, PiecesFitTheClickAreasAndTheCaptionButtonHeight) {
     const auto sizex = [&](const char* name) { return p[name].width - 1; };
     const auto sizey = [&](const char* name) { return p[name].height - 1; };
     // Tiled pieces step by their size: a size of 0 would never end the game's loops.
-    for (const char* tiled : {"middleleft", "middleright", "downmiddle", "upmiddle", "upmiddle2", "middle2left", "up2middle"})
+    for (const char* tiled :
+         {"middleleft", "middleright", "downmiddle", "upmiddle", "upmiddle2", "middle2left", "up2middle"})
       EXPECT_GE(std::min(sizex(tiled), sizey(tiled)), 1) << tiled;
     // The close button's click area ends at the upper right corner, where its picture ends.
     EXPECT_EQ(sizex("upmiddle2"), sizex("upright") + 1);

@@ -7,8 +7,10 @@
 
 #include "game_folder_fixture.h"
 #include "picture/qim_file.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 
 namespace gd = gamedata;
@@ -25,8 +27,8 @@ class SkinRoundTrip : public ::testing::Test {
   static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    qim::ResetPictureStore();
-    qim::ResetQimReader();
+    tavixunit::ResetPlatformState();
+    qim::ResetPictureState();
     start_ = std::filesystem::current_path();
   }
   void TearDown() override { std::filesystem::current_path(start_); }

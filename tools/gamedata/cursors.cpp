@@ -51,7 +51,8 @@ Distance Hand(bool pointing) {
     }
     // A closed hand: the knuckles in a row over the palm, the thumb folded in.
     return Union({BoxDistance(x, y, 8, 13, 25, 26, 5), SegmentDistance(x, y, {10.5, 12}, {10.5, 15}, 2.4),
-                  SegmentDistance(x, y, {15, 10.5}, {15, 14}, 2.4), SegmentDistance(x, y, {19.5, 10.5}, {19.5, 14}, 2.4),
+                  SegmentDistance(x, y, {15, 10.5}, {15, 14}, 2.4),
+                  SegmentDistance(x, y, {19.5, 10.5}, {19.5, 14}, 2.4),
                   SegmentDistance(x, y, {23.5, 12}, {23.5, 15}, 2.2), SegmentDistance(x, y, {6, 18}, {9, 20}, 2.2)});
   };
 }
@@ -69,37 +70,53 @@ std::vector<CursorPicture> MakeCursors() {
     cursors.push_back({file, Pointer(shape, fill), hx, hy});
   };
   add("Arrow.cur", ArrowPointer(), 1, 1);
-  add("Wait.cur", [](double x, double y) {
-    const std::vector<Point> glass = {{8, 3}, {24, 3}, {24, 6}, {17.5, 15.5}, {24, 25}, {24, 28}, {8, 28}, {8, 25},
-                                      {14.5, 15.5}, {8, 6}};
-    return PolygonDistance(x, y, glass);
-  }, 16, 16, Rgb(250, 226, 150));
-  add("Forward.cur", [](double x, double y) {
-    const std::vector<Point> chevron1 = {{4, 4}, {11, 4}, {22, 16}, {11, 28}, {4, 28}, {15, 16}};
-    const std::vector<Point> chevron2 = {{14, 8}, {19, 8}, {27, 16}, {19, 24}, {14, 24}, {22, 16}};
-    return Union({PolygonDistance(x, y, chevron1), PolygonDistance(x, y, chevron2)});
-  }, 27, 16);
+  add(
+      "Wait.cur",
+      [](double x, double y) {
+        const std::vector<Point> glass = {{8, 3},   {24, 3}, {24, 6}, {17.5, 15.5}, {24, 25},
+                                          {24, 28}, {8, 28}, {8, 25}, {14.5, 15.5}, {8, 6}};
+        return PolygonDistance(x, y, glass);
+      },
+      16, 16, Rgb(250, 226, 150));
+  add(
+      "Forward.cur",
+      [](double x, double y) {
+        const std::vector<Point> chevron1 = {{4, 4}, {11, 4}, {22, 16}, {11, 28}, {4, 28}, {15, 16}};
+        const std::vector<Point> chevron2 = {{14, 8}, {19, 8}, {27, 16}, {19, 24}, {14, 24}, {22, 16}};
+        return Union({PolygonDistance(x, y, chevron1), PolygonDistance(x, y, chevron2)});
+      },
+      27, 16);
   add("Right.cur", DirectionArrow(0), 29, 16);
   add("Left.cur", DirectionArrow(2), 2, 15);
   add("Down.cur", DirectionArrow(1), 15, 29);
   add("Up.cur", DirectionArrow(3), 16, 2);
   add("Select.cur", Hand(true), 11, 1);
-  add("Type.cur", [](double x, double y) {
-    return Union({BoxDistance(x, y, 14.6, 5, 16.4, 27, 0), BoxDistance(x, y, 10.5, 4, 20.5, 5.6, 0.6),
-                  BoxDistance(x, y, 10.5, 26.4, 20.5, 28, 0.6)});
-  }, 15, 16);
-  add("Magnifier.cur", [](double x, double y) {
-    const double lens = std::abs(CircleDistance(x, y, 12, 12, 8)) - 1.8;
-    return Union({lens, SegmentDistance(x, y, {18, 18}, {27, 27}, 2.6)});
-  }, 12, 12, Rgb(200, 226, 255));
-  add("Use.cur", [](double x, double y) {
-    // A cog: a disc with eight teeth and a hole.
-    const double a = std::atan2(y - 16, x - 16);
-    const double teeth = std::cos(a * 8) > 0.3 ? 11.5 : 9.0;
-    return std::max(CircleDistance(x, y, 16, 16, teeth), -CircleDistance(x, y, 16, 16, 3.5));
-  }, 16, 16, Rgb(214, 214, 222));
+  add(
+      "Type.cur",
+      [](double x, double y) {
+        return Union({BoxDistance(x, y, 14.6, 5, 16.4, 27, 0), BoxDistance(x, y, 10.5, 4, 20.5, 5.6, 0.6),
+                      BoxDistance(x, y, 10.5, 26.4, 20.5, 28, 0.6)});
+      },
+      15, 16);
+  add(
+      "Magnifier.cur",
+      [](double x, double y) {
+        const double lens = std::abs(CircleDistance(x, y, 12, 12, 8)) - 1.8;
+        return Union({lens, SegmentDistance(x, y, {18, 18}, {27, 27}, 2.6)});
+      },
+      12, 12, Rgb(200, 226, 255));
+  add(
+      "Use.cur",
+      [](double x, double y) {
+        // A cog: a disc with eight teeth and a hole.
+        const double a = std::atan2(y - 16, x - 16);
+        const double teeth = std::cos(a * 8) > 0.3 ? 11.5 : 9.0;
+        return std::max(CircleDistance(x, y, 16, 16, teeth), -CircleDistance(x, y, 16, 16, 3.5));
+      },
+      16, 16, Rgb(214, 214, 222));
   add("Pick.cur", Hand(false), 16, 16);
-  add("Ring.cur", [](double x, double y) { return std::abs(CircleDistance(x, y, 15.5, 15.5, 10)) - 2.2; }, 15, 15,
+  add(
+      "Ring.cur", [](double x, double y) { return std::abs(CircleDistance(x, y, 15.5, 15.5, 10)) - 2.2; }, 15, 15,
       Rgb(250, 214, 110));
   return cursors;
 }

@@ -6,8 +6,8 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace gamedata {
@@ -135,8 +135,12 @@ GlyphMask RenderText(Typeface typeface, int32_t pixel_size, const std::string& u
       slot->advance.x += strength;
     }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
-    Placed p{pen + slot->bitmap_left, slot->bitmap_top, static_cast<int32_t>(slot->bitmap.width),
-             static_cast<int32_t>(slot->bitmap.rows), slot->bitmap.pitch, {}};
+    Placed p{pen + slot->bitmap_left,
+             slot->bitmap_top,
+             static_cast<int32_t>(slot->bitmap.width),
+             static_cast<int32_t>(slot->bitmap.rows),
+             slot->bitmap.pitch,
+             {}};
     for (int32_t r = 0; r < p.h; ++r)
       p.bits.insert(p.bits.end(), slot->bitmap.buffer + r * p.pitch, slot->bitmap.buffer + r * p.pitch + p.w);
     glyphs.push_back(std::move(p));

@@ -23,8 +23,8 @@ struct GlyphMask {
 };
 
 // ---- Fonts --------------------------------------------------------------------------------------
-void OpenFonts();   // finds and opens every typeface; throws std::runtime_error when one is missing
-void CloseFonts();  // releases FreeType
+void OpenFonts();                     // finds and opens every typeface; throws std::runtime_error when one is missing
+void CloseFonts();                    // releases FreeType
 std::string FontFile(Typeface face);  // the file fontconfig chose
 
 // ---- Measuring and drawing ---------------------------------------------------------------------

@@ -5,7 +5,7 @@
 namespace gamedata {
 
 namespace {
-constexpr int32_t kTileQuality = 95;     // tiles are looked at closely: keep the motifs crisp
+constexpr int32_t kTileQuality = 95;  // tiles are looked at closely: keep the motifs crisp
 constexpr int32_t kPictureQuality = 90;
 }  // namespace
 
@@ -16,7 +16,8 @@ std::vector<GameFile> MakeGameFolder() {
   files.push_back({"velmora", EncodeJpeg(MakeSplash(), kPictureQuality)});
   files.push_back({"velmorawin", EncodeJpeg(MakeWinPicture(), kPictureQuality)});
   files.push_back({"instructions.jpg", EncodeJpeg(MakeInstructions(), kPictureQuality)});
-  for (const Sound& sound : MakeSounds()) files.push_back({"Sounds/" + sound.file, EncodeWav(sound.samples, kSampleRate)});
+  for (const Sound& sound : MakeSounds())
+    files.push_back({"Sounds/" + sound.file, EncodeWav(sound.samples, kSampleRate)});
   for (int32_t skin = 1; skin <= kSkinCount; ++skin) {
     const std::string folder = "Resources/" + SkinFolderName(skin) + "/";
     const std::string colours = MakeColoursFile(skin), metrics = MakeMetricsFile(skin);
@@ -24,8 +25,8 @@ std::vector<GameFile> MakeGameFolder() {
     files.push_back({folder + "metrics.dat", Bytes(metrics.begin(), metrics.end())});
     for (const SkinPiece& piece : MakeSkinPieces(skin)) {
       const std::string text = EncodeQim(piece.image, piece.name);
-      files.push_back({folder + (piece.in_window_folder ? "Window/" : "") + piece.name + ".qim",
-                       Bytes(text.begin(), text.end())});
+      files.push_back(
+          {folder + (piece.in_window_folder ? "Window/" : "") + piece.name + ".qim", Bytes(text.begin(), text.end())});
     }
   }
   for (const CursorPicture& cursor : MakeCursors())

@@ -16,7 +16,7 @@ struct GameFile {
 };
 
 // ---- The game folder ---------------------------------------------------------------------------
-std::vector<GameFile> MakeGameFolder();            // every file, in a fixed order
+std::vector<GameFile> MakeGameFolder();  // every file, in a fixed order
 // Writes them under the folder and gives the paths it left alone: a file already there that is a
 // program (the game's executable is also called "velmora") is never overwritten with a picture.
 std::vector<std::string> WriteGameFolder(const std::string& folder);
@@ -24,8 +24,7 @@ std::vector<std::string> WriteGameFolder(const std::string& folder);
 // ---- Review ------------------------------------------------------------------------------------
 // A window frame put together from a skin's pieces by the game's frame rules (corners, edge tiles,
 // title pieces, window buttons), on a canvas of w + 3 by h + 3 filled with `undrawn`.
-Image ComposeWindowFrame(const std::vector<SkinPiece>& pieces, int32_t w, int32_t h, Colour background,
-                         Colour undrawn);
+Image ComposeWindowFrame(const std::vector<SkinPiece>& pieces, int32_t w, int32_t h, Colour background, Colour undrawn);
 // A caption button of the given width by the game's rules: caps at both ends, the middle's first
 // column stretched between them; on a canvas of width + 3 by 26 filled with `backdrop`.
 Image ComposeCaptionButton(const std::vector<SkinPiece>& pieces, int32_t width, bool pressed, Colour backdrop);

@@ -104,8 +104,7 @@ double PolygonDistance(double x, double y, const std::vector<Point>& points) {
   return inside ? -best : best;
 }
 
-void PaintShape(Image& image, const Distance& shape, Colour colour, int32_t x0, int32_t y0, int32_t x1,
-                int32_t y1) {
+void PaintShape(Image& image, const Distance& shape, Colour colour, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   for (int32_t y = std::max(0, y0); y <= std::min(image.height - 1, y1); ++y)
     for (int32_t x = std::max(0, x0); x <= std::min(image.width - 1, x1); ++x)
       Blend(image, x, y, colour, 0.5 - shape(x, y));
@@ -116,7 +115,8 @@ void PaintShape(Image& image, const Distance& shape, Colour colour) {
 }
 
 void PaintOutline(Image& image, const Distance& shape, double width, Colour colour) {
-  PaintShape(image, [&](double x, double y) { return std::abs(shape(x, y) - width / 2) - width / 2; }, colour);
+  PaintShape(
+      image, [&](double x, double y) { return std::abs(shape(x, y) - width / 2) - width / 2; }, colour);
 }
 
 void PaintShaded(Image& image, const Distance& shape, const std::function<Colour(int32_t x, int32_t y)>& colour,

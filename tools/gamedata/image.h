@@ -13,8 +13,7 @@ using Colour = uint32_t;
 
 // ---- Colours -----------------------------------------------------------------------------------
 constexpr Colour Rgb(int32_t r, int32_t g, int32_t b) {
-  return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
-         static_cast<uint32_t>(b);
+  return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
 }
 constexpr int32_t RedOf(Colour c) { return static_cast<int32_t>((c >> 16) & 0xFF); }
 constexpr int32_t GreenOf(Colour c) { return static_cast<int32_t>((c >> 8) & 0xFF); }
@@ -41,9 +40,9 @@ struct Image {
   bool Inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
-void Blend(Image& image, int32_t x, int32_t y, Colour colour, double coverage);  // clipped, opaque result
+void Blend(Image& image, int32_t x, int32_t y, Colour colour, double coverage);              // clipped, opaque result
 void FillRect(Image& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, Colour colour);  // inclusive
-void Paste(Image& target, const Image& source, int32_t x, int32_t y);  // opaque copy, clipped
+void Paste(Image& target, const Image& source, int32_t x, int32_t y);                        // opaque copy, clipped
 Image Crop(const Image& source, int32_t x, int32_t y, int32_t w, int32_t h);
 Image ScaleNearest(const Image& source, int32_t factor);
 Image ScaleDown(const Image& source, int32_t divisor);  // box filter
@@ -61,8 +60,7 @@ double SegmentDistance(double x, double y, Point a, Point b, double radius);  //
 double PolygonDistance(double x, double y, const std::vector<Point>& points);
 
 // Paints the inside of a shape with edge antialiasing, over the pixel box x0..x1, y0..y1.
-void PaintShape(Image& image, const Distance& shape, Colour colour, int32_t x0, int32_t y0, int32_t x1,
-                int32_t y1);
+void PaintShape(Image& image, const Distance& shape, Colour colour, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 void PaintShape(Image& image, const Distance& shape, Colour colour);  // the whole image
 // Paints a ring of the given width just outside the shape's edge (an outline).
 void PaintOutline(Image& image, const Distance& shape, double width, Colour colour);

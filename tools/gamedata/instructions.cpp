@@ -24,13 +24,15 @@ void Lines(Image& image, int32_t x, int32_t baseline, const std::vector<std::str
 
 void Heading(Image& image, int32_t x, int32_t baseline, const std::string& text) {
   DrawText(image, Typeface::kSerifBold, 22, x, baseline, text, kBlue);
-  PaintShape(image, [&](double px, double py) { return BoxDistance(px, py, x, baseline + 6, x + 380, baseline + 7, 0); },
-             kGoldLine, x - 2, baseline + 4, x + 382, baseline + 9);
+  PaintShape(
+      image, [&](double px, double py) { return BoxDistance(px, py, x, baseline + 6, x + 380, baseline + 7, 0); },
+      kGoldLine, x - 2, baseline + 4, x + 382, baseline + 9);
 }
 
 // A small board of cols x rows cells; '#' a tile, 'A' a picked tile, '.' empty. The path runs
 // through cell centres (cell units, may lie outside the board) and is drawn in red.
-void Diagram(Image& image, int32_t x0, int32_t y0, const std::vector<std::string>& board, const std::vector<Point>& path) {
+void Diagram(Image& image, int32_t x0, int32_t y0, const std::vector<std::string>& board,
+             const std::vector<Point>& path) {
   constexpr int32_t kCell = 22, kCellH = 26;
   const auto centre = [&](Point p) { return Point{x0 + (p.x + 0.5) * kCell, y0 + (p.y + 0.5) * kCellH}; };
   for (size_t r = 0; r < board.size(); ++r)
@@ -40,21 +42,34 @@ void Diagram(Image& image, int32_t x0, int32_t y0, const std::vector<std::string
       const int32_t bx0 = static_cast<int32_t>(x) - 1, by0 = static_cast<int32_t>(y) - 1;
       const int32_t bx1 = bx0 + kCell + 2, by1 = by0 + kCellH + 2;
       if (cell == '.') {
-        PaintShape(image, [&](double px, double py) { return std::abs(BoxDistance(px, py, x + 1, y + 1, x + kCell - 2, y + kCellH - 2, 2)) - 0.4; },
-                   Rgb(196, 184, 156), bx0, by0, bx1, by1);
+        PaintShape(
+            image,
+            [&](double px, double py) {
+              return std::abs(BoxDistance(px, py, x + 1, y + 1, x + kCell - 2, y + kCellH - 2, 2)) - 0.4;
+            },
+            Rgb(196, 184, 156), bx0, by0, bx1, by1);
         continue;
       }
-      PaintShape(image, [&](double px, double py) { return BoxDistance(px, py, x + 1, y + 1, x + kCell - 2, y + kCellH - 2, 3); },
-                 cell == 'A' ? Rgb(250, 236, 190) : Rgb(214, 200, 168), bx0, by0, bx1, by1);
-      PaintShape(image, [&](double px, double py) { return std::abs(BoxDistance(px, py, x + 1, y + 1, x + kCell - 2, y + kCellH - 2, 3)) - 0.5; },
-                 Rgb(120, 96, 60), bx0, by0, bx1, by1);
-      if (cell == 'A') DrawTextCentred(image, Typeface::kSerifBold, 15, static_cast<int32_t>(x + kCell / 2), static_cast<int32_t>(y + 19), "\u0394", kRed);
+      PaintShape(
+          image,
+          [&](double px, double py) { return BoxDistance(px, py, x + 1, y + 1, x + kCell - 2, y + kCellH - 2, 3); },
+          cell == 'A' ? Rgb(250, 236, 190) : Rgb(214, 200, 168), bx0, by0, bx1, by1);
+      PaintShape(
+          image,
+          [&](double px, double py) {
+            return std::abs(BoxDistance(px, py, x + 1, y + 1, x + kCell - 2, y + kCellH - 2, 3)) - 0.5;
+          },
+          Rgb(120, 96, 60), bx0, by0, bx1, by1);
+      if (cell == 'A')
+        DrawTextCentred(image, Typeface::kSerifBold, 15, static_cast<int32_t>(x + kCell / 2),
+                        static_cast<int32_t>(y + 19), "\u0394", kRed);
     }
   for (size_t k = 1; k < path.size(); ++k) {
     const Point a = centre(path[k - 1]), b = centre(path[k]);
-    PaintShape(image, [&](double px, double py) { return SegmentDistance(px, py, a, b, 1.6); }, kRed,
-               static_cast<int32_t>(std::min(a.x, b.x)) - 3, static_cast<int32_t>(std::min(a.y, b.y)) - 3,
-               static_cast<int32_t>(std::max(a.x, b.x)) + 3, static_cast<int32_t>(std::max(a.y, b.y)) + 3);
+    PaintShape(
+        image, [&](double px, double py) { return SegmentDistance(px, py, a, b, 1.6); }, kRed,
+        static_cast<int32_t>(std::min(a.x, b.x)) - 3, static_cast<int32_t>(std::min(a.y, b.y)) - 3,
+        static_cast<int32_t>(std::max(a.x, b.x)) + 3, static_cast<int32_t>(std::max(a.y, b.y)) + 3);
   }
 }
 
@@ -62,9 +77,10 @@ void MiniButton(Image& image, int32_t x, int32_t y, const std::string& caption) 
   const int32_t w = std::max(44, TextWidth(Typeface::kSans, 14, caption) + 20);
   const auto body = [=](double px, double py) { return BoxDistance(px, py, x, y, x + w, y + 23, 6); };
   PaintShape(image, body, Rgb(124, 96, 56), x - 1, y - 1, x + w + 1, y + 24);
-  PaintShaded(image, [=](double px, double py) { return BoxDistance(px, py, x + 1, y + 1, x + w - 1, y + 19, 5); },
-              [&](int32_t, int32_t py) { return Mix(Rgb(250, 246, 232), Rgb(210, 196, 164), (py - y) / 19.0); },
-              x - 1, y - 1, x + w + 1, y + 24);
+  PaintShaded(
+      image, [=](double px, double py) { return BoxDistance(px, py, x + 1, y + 1, x + w - 1, y + 19, 5); },
+      [&](int32_t, int32_t py) { return Mix(Rgb(250, 246, 232), Rgb(210, 196, 164), (py - y) / 19.0); }, x - 1, y - 1,
+      x + w + 1, y + 24);
   DrawTextCentred(image, Typeface::kSans, 14, x + w / 2, y + 15, caption, Rgb(0, 0, 0));
 }
 
@@ -77,11 +93,10 @@ Image MakeInstructions() {
   DrawTextCentred(image, Typeface::kSerifBold, 40, 499, 62, "How to play Velmora", kBlue);
 
   Heading(image, 40, 118, "Pairing tiles");
-  Lines(image, 40, 150, {"Click two tiles that show the same sign. They leave the",
-                         "board when a line of at most three straight segments",
-                         "(at most two turns) joins them through empty cells.",
-                         "The line may run around the outside of the board.",
-                         "Neighbouring tiles of one kind always pair."});
+  Lines(image, 40, 150,
+        {"Click two tiles that show the same sign. They leave the",
+         "board when a line of at most three straight segments", "(at most two turns) joins them through empty cells.",
+         "The line may run around the outside of the board.", "Neighbouring tiles of one kind always pair."});
   Diagram(image, 40, 282, {"#####", "#A..A", "#####"}, {{1, 1}, {4, 1}});
   DrawText(image, Typeface::kSans, 14, 40, 378, "Straight", kInk);
   Diagram(image, 175, 282, {"#A..#", "##.##", "##.A#"}, {{1, 0}, {2, 0}, {2, 2}, {3, 2}});
@@ -91,10 +106,10 @@ Image MakeInstructions() {
   Lines(image, 40, 412, {"Three turns or more never pair. Clear all 84 tiles to win."});
 
   Heading(image, 40, 470, "The clock and the Hall of Fame");
-  Lines(image, 40, 502, {"The clock starts with every new deal and runs until the",
-                         "board is clear. The 31 best times enter the Hall of Fame,",
-                         "with your name and a motto. A loaded game starts with",
-                         "three minutes already on the clock."});
+  Lines(image, 40, 502,
+        {"The clock starts with every new deal and runs until the",
+         "board is clear. The 31 best times enter the Hall of Fame,",
+         "with your name and a motto. A loaded game starts with", "three minutes already on the clock."});
 
   Heading(image, 530, 118, "The buttons");
   struct Row {
@@ -119,8 +134,7 @@ Image MakeInstructions() {
   Lines(image, 530, 575, {"Tip: clear the edges early; lines around the", "outside are the easiest to find."}, 15,
         Rgb(110, 80, 40));
 
-  Lines(image, 40, 610, {"45 signs in three families: Greek letters, the zodiac, the planets."}, 15,
-        Rgb(110, 80, 40));
+  Lines(image, 40, 610, {"45 signs in three families: Greek letters, the zodiac, the planets."}, 15, Rgb(110, 80, 40));
   for (int32_t k = 0; k < 3; ++k) {
     const int32_t kinds[] = {1, 25, 38};
     Paste(image, ScaleDown(Crop(MakeTile(kinds[k], true), 0, 0, kTileWidth, 92), 2), 40 + k * 44, 620);

@@ -116,7 +116,8 @@ Image MakePreview() {
   for (int32_t skin = 1; skin <= kSkinCount; ++skin) {
     const std::vector<SkinPiece> pieces = MakeSkinPieces(skin);
     const Colour background = skin::ThemeOf(skin).background;
-    caption(20, top, "Skin " + std::to_string(skin) + ": a 420 x 170 window and caption buttons, assembled by the frame rules");
+    caption(20, top,
+            "Skin " + std::to_string(skin) + ": a 420 x 170 window and caption buttons, assembled by the frame rules");
     Image window = ComposeWindowFrame(pieces, 420, 170, background, Rgb(52, 54, 62));
     DrawText(window, Typeface::kSans, 13, 21, 16, "Velmora 0.96", skin::ThemeOf(skin).slots[3]);
     Paste(sheet, window, 20, top + 12);

@@ -46,10 +46,12 @@ void Frame(Image& image, Colour ink) {
   for (const int32_t cx : {m, w - m - c})
     for (const int32_t cy : {m, h - m - c}) {
       FillRect(image, cx, cy, cx + c - 1, cy + c - 1, ink);
-      PaintShape(image, [&](double x, double y) { return BoxDistance(x, y, cx + 2, cy + 2, cx + c - 3, cy + c - 3, 1); },
-                 Shade(ink, 0.35), cx, cy, cx + c, cy + c);
-      PaintShape(image, [&](double x, double y) { return CircleDistance(x, y, cx + c / 2.0 - 0.5, cy + c / 2.0 - 0.5, 4.5); },
-                 ink, cx, cy, cx + c, cy + c);
+      PaintShape(
+          image, [&](double x, double y) { return BoxDistance(x, y, cx + 2, cy + 2, cx + c - 3, cy + c - 3, 1); },
+          Shade(ink, 0.35), cx, cy, cx + c, cy + c);
+      PaintShape(
+          image, [&](double x, double y) { return CircleDistance(x, y, cx + c / 2.0 - 0.5, cy + c / 2.0 - 0.5, 4.5); },
+          ink, cx, cy, cx + c, cy + c);
     }
   const auto edge = [&](double x, double y) {
     return std::abs(BoxDistance(x, y, m + c + 5, m + c + 5, w - m - c - 6, h - m - c - 6, 0)) - 0.7;
@@ -69,10 +71,13 @@ void Title(Image& image, const std::string& text, int32_t size, int32_t baseline
 void SmallTile(Image& image, int32_t kind, int32_t x, int32_t y, int32_t divisor) {
   const Image tile = Crop(MakeTile(kind, true), 2, 2, 72, 92);
   Image big = divisor > 1 ? ScaleDown(tile, divisor) : tile;
-  PaintShape(image, [&](double px, double py) {
-    return BoxDistance(px, py, x + 3, y + 4, x + big.width + 4, y + big.height + 5, 6) - 1.5;
-  }, Mix(Rgb(0, 0, 0), image.At(std::min(x, image.width - 1), std::min(y, image.height - 1)), 0.4), x, y,
-     x + big.width + 8, y + big.height + 9);
+  PaintShape(
+      image,
+      [&](double px, double py) {
+        return BoxDistance(px, py, x + 3, y + 4, x + big.width + 4, y + big.height + 5, 6) - 1.5;
+      },
+      Mix(Rgb(0, 0, 0), image.At(std::min(x, image.width - 1), std::min(y, image.height - 1)), 0.4), x, y,
+      x + big.width + 8, y + big.height + 9);
   Paste(image, big, x, y);
 }
 
@@ -122,13 +127,15 @@ Image MakeWinPicture() {
       // A leaf is a lens: the overlap of two circles either side of its axis.
       const double half = 10, width = 3.8, r = (half * half + width * width) / (2 * width);
       const Point mid{c.x + ux * half, c.y + uy * half};
-      const Point c1{mid.x - uy * (r - width), mid.y + ux * (r - width)}, c2{mid.x + uy * (r - width), mid.y - ux * (r - width)};
-      PaintShape(image,
-                 [&](double x, double y) {
-                   return std::max(CircleDistance(x, y, c1.x, c1.y, r), CircleDistance(x, y, c2.x, c2.y, r));
-                 },
-                 k % 3 == 0 ? Rgb(150, 170, 70) : Rgb(176, 190, 92), static_cast<int32_t>(mid.x) - 14,
-                 static_cast<int32_t>(mid.y) - 14, static_cast<int32_t>(mid.x) + 14, static_cast<int32_t>(mid.y) + 14);
+      const Point c1{mid.x - uy * (r - width), mid.y + ux * (r - width)},
+          c2{mid.x + uy * (r - width), mid.y - ux * (r - width)};
+      PaintShape(
+          image,
+          [&](double x, double y) {
+            return std::max(CircleDistance(x, y, c1.x, c1.y, r), CircleDistance(x, y, c2.x, c2.y, r));
+          },
+          k % 3 == 0 ? Rgb(150, 170, 70) : Rgb(176, 190, 92), static_cast<int32_t>(mid.x) - 14,
+          static_cast<int32_t>(mid.y) - 14, static_cast<int32_t>(mid.x) + 14, static_cast<int32_t>(mid.y) + 14);
     }
   Title(image, "Victory!", 78, 200, kGold);
   DrawTextCentred(image, Typeface::kSans, 22, 300, 250, "The board is clear.", kIvory);
@@ -140,8 +147,10 @@ Image MakeWinPicture() {
 Image MakeLogo() {
   // Shown over black by the screen saver; the edges are blended against black for that.
   Image image(180, 64, Rgb(0, 0, 0));
-  PaintShape(image, [](double x, double y) { return std::abs(CircleDistance(x, y, 31, 31, 26)) - 2.5; }, kGold);
-  PaintShape(image, [](double x, double y) { return CircleDistance(x, y, 31, 31, 21); }, kDeep);
+  PaintShape(
+      image, [](double x, double y) { return std::abs(CircleDistance(x, y, 31, 31, 26)) - 2.5; }, kGold);
+  PaintShape(
+      image, [](double x, double y) { return CircleDistance(x, y, 31, 31, 21); }, kDeep);
   DrawTextCentred(image, Typeface::kSerifBold, 30, 31, 42, "Q", kPaleGold);
   DrawText(image, Typeface::kSerifBold, 26, 64, 36, "MELL", kGold);
   DrawText(image, Typeface::kSans, 12, 66, 53, "makers of Velmora", kIvory);

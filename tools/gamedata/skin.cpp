@@ -53,7 +53,8 @@ std::vector<SkinPiece> FramePieces(const Theme& t) {
     return Piece(kUpMiddleWidth, kTitleRows, [&, style](int32_t, int32_t j) { return At(t, style, 0, kMidX, j); });
   };
   const auto transition = [&](int32_t style) {
-    return Piece(kTransitionWidth, kTitleRows, [&, style](int32_t i, int32_t j) { return TransitionPixel(t, style, i, j); });
+    return Piece(kTransitionWidth, kTitleRows,
+                 [&, style](int32_t i, int32_t j) { return TransitionPixel(t, style, i, j); });
   };
   const auto middle_left = [&](int32_t style) {
     return Piece(kBorder, kEdgeTileRows, [&, style](int32_t i, int32_t) { return At(t, style, 0, i, kMidY); });
@@ -72,8 +73,7 @@ std::vector<SkinPiece> FramePieces(const Theme& t) {
   add("downleft", down_left(1));
   add("downmiddle", Piece(kDownMiddleWidth, kBottomRows,
                           [&](int32_t, int32_t j) { return At(t, 1, 0, kMidX, m - (kBottomRows - 2) + j); }));
-  add("downright",
-      right_piece(kDownRightWidth, kBottomRows, 0, [&](int32_t j) { return m - (kBottomRows - 2) + j; }));
+  add("downright", right_piece(kDownRightWidth, kBottomRows, 0, [&](int32_t j) { return m - (kBottomRows - 2) + j; }));
   add("middleleft", middle_left(1));
   // The right edge is drawn without transparency, so it is only as wide as the visible border.
   add("middleright", Piece(kBorder, kEdgeTileRows, [&](int32_t i, int32_t) { return At(t, 1, 0, right0 + i, kMidY); }));
@@ -104,27 +104,33 @@ Image WindowButton(const Theme& t, Mark mark) {
   const auto box = [s](double x, double y) { return BoxDistance(x, y, -0.5, -0.5, s - 0.5, s - 0.5, 4.5); };
   PaintShape(coverage, box, Rgb(255, 255, 255));
   const bool close = mark == Mark::kClose;
-  const Colour top = close ? t.close_top : Shade(t.buttons_top, 1.2), bottom = close ? t.close_bottom : t.buttons_bottom;
+  const Colour top = close ? t.close_top : Shade(t.buttons_top, 1.2),
+               bottom = close ? t.close_bottom : t.buttons_bottom;
   PaintShaded(image, box, [&](int32_t, int32_t y) { return Mix(top, bottom, y / (s - 1.0)); });
-  PaintShape(image, [&](double x, double y) { return std::abs(box(x, y) + 0.5) - 0.5; }, t.outline);
-  PaintShape(image, [&](double x, double y) { return std::max(std::abs(box(x, y) + 1.5) - 0.5, y - 8.0); },
-             Shade(top, 1.35));
+  PaintShape(
+      image, [&](double x, double y) { return std::abs(box(x, y) + 0.5) - 0.5; }, t.outline);
+  PaintShape(
+      image, [&](double x, double y) { return std::max(std::abs(box(x, y) + 1.5) - 0.5, y - 8.0); }, Shade(top, 1.35));
   const Colour g = t.window_glyph;
   switch (mark) {
     case Mark::kMinimise:
-      PaintShape(image, [](double x, double y) { return BoxDistance(x, y, 5, 12, 13, 14, 0.8); }, g);
+      PaintShape(
+          image, [](double x, double y) { return BoxDistance(x, y, 5, 12, 13, 14, 0.8); }, g);
       break;
     case Mark::kMaximise:
-      PaintShape(image, [](double x, double y) { return std::abs(BoxDistance(x, y, 5, 5, 13, 13, 0.8)) - 0.8; }, g);
-      PaintShape(image, [](double x, double y) { return BoxDistance(x, y, 5, 5, 13, 7, 0.5); }, g);
+      PaintShape(
+          image, [](double x, double y) { return std::abs(BoxDistance(x, y, 5, 5, 13, 13, 0.8)) - 0.8; }, g);
+      PaintShape(
+          image, [](double x, double y) { return BoxDistance(x, y, 5, 5, 13, 7, 0.5); }, g);
       break;
     case Mark::kClose:
-      PaintShape(image,
-                 [](double x, double y) {
-                   return std::min(SegmentDistance(x, y, {5.5, 5.5}, {12.5, 12.5}, 1.3),
-                                   SegmentDistance(x, y, {12.5, 5.5}, {5.5, 12.5}, 1.3));
-                 },
-                 g);
+      PaintShape(
+          image,
+          [](double x, double y) {
+            return std::min(SegmentDistance(x, y, {5.5, 5.5}, {12.5, 12.5}, 1.3),
+                            SegmentDistance(x, y, {12.5, 5.5}, {5.5, 12.5}, 1.3));
+          },
+          g);
       break;
   }
   // Pixels wholly outside the rounded button let the title show through.
@@ -157,12 +163,25 @@ std::vector<SkinPiece> MakeSkinPieces(int32_t skin) {
 }
 
 std::string MakeColoursFile(int32_t skin) {
-  static const char* const kKeys[] = {
-      "Window_Background", "Window_Background_Inactive", "Window_Border",   "Window_Title",
-      "Menu_Active",       "Textbox_Out",                "Textbox_In",      "Textbox_Text",
-      "Textbox_Suggestion", "Comments",                  "Button",          "Button_Text",
-      "Button_Active_Text", "Button_Activated_Text",     "ProgressBar",     "Menu_Active_Text",
-      "Button_Active_Text_Skin", "Button_Activated_Text_Skin", "Focused_Region"};
+  static const char* const kKeys[] = {"Window_Background",
+                                      "Window_Background_Inactive",
+                                      "Window_Border",
+                                      "Window_Title",
+                                      "Menu_Active",
+                                      "Textbox_Out",
+                                      "Textbox_In",
+                                      "Textbox_Text",
+                                      "Textbox_Suggestion",
+                                      "Comments",
+                                      "Button",
+                                      "Button_Text",
+                                      "Button_Active_Text",
+                                      "Button_Activated_Text",
+                                      "ProgressBar",
+                                      "Menu_Active_Text",
+                                      "Button_Active_Text_Skin",
+                                      "Button_Activated_Text_Skin",
+                                      "Focused_Region"};
   static_assert(std::size(kKeys) == 19, "one key per colour slot");
   const Theme& theme = ThemeOf(skin);
   std::string text;

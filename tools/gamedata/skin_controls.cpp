@@ -35,13 +35,15 @@ Image CaptionButton(const Theme& t, bool pressed, int32_t width) {
       // Pressed in: a light face with the shadow along its top.
       const auto inner = [=](double x, double y) { return BoxDistance(x, y, 0.5, 0.5, x1 - 1, y1 - 1, 5.5); };
       PaintShaded(image, inner, [&](int32_t, int32_t y) { return Mix(t.pressed_top, t.pressed_bottom, y / 22.0); });
-      PaintShape(image, [&](double x, double y) { return std::max(std::abs(inner(x, y) + 1) - 1, y - 4.0); },
-                 Shade(t.pressed_bottom, 0.8));
+      PaintShape(
+          image, [&](double x, double y) { return std::max(std::abs(inner(x, y) + 1) - 1, y - 4.0); },
+          Shade(t.pressed_bottom, 0.8));
       return;
     }
     PaintShaded(image, face, [&](int32_t, int32_t y) { return Mix(t.face_top, t.face_bottom, y / 19.0); });
-    PaintShape(image, [&](double x, double y) { return std::max(std::abs(face(x, y) + 1) - 0.6, y - 9.0); },
-               Shade(t.face_top, 1.3));
+    PaintShape(
+        image, [&](double x, double y) { return std::max(std::abs(face(x, y) + 1) - 0.6, y - 9.0); },
+        Shade(t.face_top, 1.3));
   });
 }
 
@@ -64,10 +66,12 @@ Image SmallButton(const Theme& t, int32_t state) {
   return OnBackdrop(s, s, Rgb(0, 0, 0), disc, [&](Image& image) {
     PaintShape(image, disc, t.rim);
     const Colour top = state == 2 ? Shade(t.gold, 1.3) : t.gold, bottom = Shade(t.rim, 0.9);
-    PaintShaded(image, [](double x, double y) { return CircleDistance(x, y, 10, 10, 8.4); },
-                [&](int32_t, int32_t y) { return state == 3 ? Mix(bottom, top, y / 20.0) : Mix(top, bottom, y / 20.0); });
-    PaintShape(image, [](double x, double y) { return CircleDistance(x, y, 10, 10, 3.2); },
-               state == 3 ? Shade(t.rim, 0.6) : Shade(t.gold, 1.4));
+    PaintShaded(
+        image, [](double x, double y) { return CircleDistance(x, y, 10, 10, 8.4); },
+        [&](int32_t, int32_t y) { return state == 3 ? Mix(bottom, top, y / 20.0) : Mix(top, bottom, y / 20.0); });
+    PaintShape(
+        image, [](double x, double y) { return CircleDistance(x, y, 10, 10, 3.2); },
+        state == 3 ? Shade(t.rim, 0.6) : Shade(t.gold, 1.4));
   });
 }
 
@@ -77,18 +81,20 @@ Image CheckBox(const Theme& t, int32_t state) {
   const auto box = [](double x, double y) { return BoxDistance(x, y, -0.5, -0.5, 14.5, 14.5, 3.5); };
   return OnBackdrop(s, s, t.background, box, [&](Image& image) {
     PaintShape(image, box, t.rim);
-    PaintShaded(image, [](double x, double y) { return BoxDistance(x, y, 1, 1, 13, 13, 2.5); },
-                [&](int32_t, int32_t y) {
-                  return state == 2 ? Mix(Shade(t.face_top, 1.1), t.pressed_top, y / 14.0)
-                                    : Mix(t.face_top, t.face_bottom, y / 14.0);
-                });
+    PaintShaded(
+        image, [](double x, double y) { return BoxDistance(x, y, 1, 1, 13, 13, 2.5); },
+        [&](int32_t, int32_t y) {
+          return state == 2 ? Mix(Shade(t.face_top, 1.1), t.pressed_top, y / 14.0)
+                            : Mix(t.face_top, t.face_bottom, y / 14.0);
+        });
     if (state == 3)
-      PaintShape(image,
-                 [](double x, double y) {
-                   return std::min(SegmentDistance(x, y, {3.5, 7.5}, {6, 10.5}, 1.25),
-                                   SegmentDistance(x, y, {6, 10.5}, {11.5, 3.5}, 1.25));
-                 },
-                 t.close_bottom);
+      PaintShape(
+          image,
+          [](double x, double y) {
+            return std::min(SegmentDistance(x, y, {3.5, 7.5}, {6, 10.5}, 1.25),
+                            SegmentDistance(x, y, {6, 10.5}, {11.5, 3.5}, 1.25));
+          },
+          t.close_bottom);
   });
 }
 
@@ -99,8 +105,9 @@ Image KeyCap(const Theme& t, const std::string& word, int32_t min_width) {
   const auto cap = [=](double x, double y) { return BoxDistance(x, y, -0.5, -0.5, w - 0.5, h - 0.5, 3.0); };
   return OnBackdrop(w, h, Rgb(0, 0, 0), cap, [&](Image& image) {
     PaintShape(image, cap, Shade(t.key_face, 0.55));
-    PaintShaded(image, [=](double x, double y) { return BoxDistance(x, y, 0.5, 0.5, w - 1.5, h - 2.5, 2.5); },
-                [&](int32_t, int32_t y) { return Mix(Shade(t.key_face, 1.1), Shade(t.key_face, 0.9), y / 12.0); });
+    PaintShaded(
+        image, [=](double x, double y) { return BoxDistance(x, y, 0.5, 0.5, w - 1.5, h - 2.5, 2.5); },
+        [&](int32_t, int32_t y) { return Mix(Shade(t.key_face, 1.1), Shade(t.key_face, 0.9), y / 12.0); });
     DrawMask(image, text, (w - text.advance) / 2, 10, t.key_text);
   });
 }
@@ -109,8 +116,9 @@ Image ArrowKey(const Theme& t, int32_t direction) {  // 0 down, 1 up, 2 left, 3 
   const auto cap = [](double x, double y) { return BoxDistance(x, y, -0.5, -0.5, 15.5, 15.5, 3.0); };
   return OnBackdrop(16, 16, t.background, cap, [&](Image& image) {
     PaintShape(image, cap, t.rim);
-    PaintShaded(image, [](double x, double y) { return BoxDistance(x, y, 0.5, 0.5, 14.5, 14.5, 2.5); },
-                [&](int32_t, int32_t y) { return Mix(t.face_top, t.face_bottom, y / 15.0); });
+    PaintShaded(
+        image, [](double x, double y) { return BoxDistance(x, y, 0.5, 0.5, 14.5, 14.5, 2.5); },
+        [&](int32_t, int32_t y) { return Mix(t.face_top, t.face_bottom, y / 15.0); });
     std::vector<Point> tri = {{4, 5.5}, {11, 5.5}, {7.5, 10.5}};
     for (Point& p : tri) {
       const double dx = p.x - 7.5, dy = p.y - 8;
@@ -118,7 +126,8 @@ Image ArrowKey(const Theme& t, int32_t direction) {  // 0 down, 1 up, 2 left, 3 
       if (direction == 2) p = {7.5 - dy, 8 + dx};
       if (direction == 3) p = {7.5 + dy, 8 - dx};
     }
-    PaintShape(image, [&](double x, double y) { return PolygonDistance(x, y, tri); }, t.outline);
+    PaintShape(
+        image, [&](double x, double y) { return PolygonDistance(x, y, tri); }, t.outline);
   });
 }
 
@@ -139,12 +148,20 @@ Image Flag(bool greek) {
     big = Image(w, h, Rgb(1, 33, 105));
     const Colour red = Rgb(200, 16, 46), white = Rgb(255, 255, 255);
     const double diag = h * 0.1;
-    PaintShape(big, [&](double x, double y) {
-      return std::min(SegmentDistance(x, y, {0, 0}, {w, h}, diag * 1.5), SegmentDistance(x, y, {w, 0}, {0, h}, diag * 1.5));
-    }, white);
-    PaintShape(big, [&](double x, double y) {
-      return std::min(SegmentDistance(x, y, {0, 0}, {w, h}, diag * 0.6), SegmentDistance(x, y, {w, 0}, {0, h}, diag * 0.6));
-    }, red);
+    PaintShape(
+        big,
+        [&](double x, double y) {
+          return std::min(SegmentDistance(x, y, {0, 0}, {w, h}, diag * 1.5),
+                          SegmentDistance(x, y, {w, 0}, {0, h}, diag * 1.5));
+        },
+        white);
+    PaintShape(
+        big,
+        [&](double x, double y) {
+          return std::min(SegmentDistance(x, y, {0, 0}, {w, h}, diag * 0.6),
+                          SegmentDistance(x, y, {w, 0}, {0, h}, diag * 0.6));
+        },
+        red);
     FillRect(big, 0, h / 3, w - 1, h - h / 3 - 1, white);
     FillRect(big, w / 2 - h / 6, 0, w / 2 + h / 6 - 1, h - 1, white);
     FillRect(big, 0, 2 * h / 5, w - 1, h - 2 * h / 5 - 1, red);
@@ -165,9 +182,12 @@ Image Flag(bool greek) {
 
 Image PlusMark(const Theme& t) {
   Image image(9, 15, Rgb(0, 0, 0));
-  PaintShape(image, [](double x, double y) {
-    return std::min(SegmentDistance(x, y, {1.5, 7}, {6.5, 7}, 0.9), SegmentDistance(x, y, {4, 4.5}, {4, 9.5}, 0.9));
-  }, t.key_face);
+  PaintShape(
+      image,
+      [](double x, double y) {
+        return std::min(SegmentDistance(x, y, {1.5, 7}, {6.5, 7}, 0.9), SegmentDistance(x, y, {4, 4.5}, {4, 9.5}, 0.9));
+      },
+      t.key_face);
   for (Colour& c : image.pixels)
     if (c == Rgb(0, 0, 0)) c = kSeeThrough;
   return image;
@@ -177,15 +197,24 @@ Image PlusMark(const Theme& t) {
 
 std::vector<SkinPiece> ControlPieces(const Theme& t) {
   std::vector<SkinPiece> p = {
-      {"guiuppercase", false, KeyCap(t, "A", 16)}, {"guilowercase", false, KeyCap(t, "a", 16)},
-      {"guicontrol", false, KeyCap(t, "Ctrl", 0)}, {"wnddn", false, ArrowKey(t, 0)},
-      {"wndup", false, ArrowKey(t, 1)},            {"wndlt", false, ArrowKey(t, 2)},
-      {"wndrt", false, ArrowKey(t, 3)},            {"guishift", false, KeyCap(t, "Shift", 0)},
-      {"guialt", false, KeyCap(t, "Alt", 0)},      {"guiplus", false, PlusMark(t)},
-      {"btns1", false, SmallButton(t, 1)},         {"btns2", false, SmallButton(t, 2)},
-      {"btns3", false, SmallButton(t, 3)},         {"chks1", false, CheckBox(t, 1)},
-      {"chks2", false, CheckBox(t, 2)},            {"chks3", false, CheckBox(t, 3)},
-      {"gr", false, Flag(true)},                   {"uk", false, Flag(false)},
+      {"guiuppercase", false, KeyCap(t, "A", 16)},
+      {"guilowercase", false, KeyCap(t, "a", 16)},
+      {"guicontrol", false, KeyCap(t, "Ctrl", 0)},
+      {"wnddn", false, ArrowKey(t, 0)},
+      {"wndup", false, ArrowKey(t, 1)},
+      {"wndlt", false, ArrowKey(t, 2)},
+      {"wndrt", false, ArrowKey(t, 3)},
+      {"guishift", false, KeyCap(t, "Shift", 0)},
+      {"guialt", false, KeyCap(t, "Alt", 0)},
+      {"guiplus", false, PlusMark(t)},
+      {"btns1", false, SmallButton(t, 1)},
+      {"btns2", false, SmallButton(t, 2)},
+      {"btns3", false, SmallButton(t, 3)},
+      {"chks1", false, CheckBox(t, 1)},
+      {"chks2", false, CheckBox(t, 2)},
+      {"chks3", false, CheckBox(t, 3)},
+      {"gr", false, Flag(true)},
+      {"uk", false, Flag(false)},
   };
   for (bool pressed : {false, true})
     for (SkinPiece& piece : CaptionPieces(t, pressed)) p.push_back(std::move(piece));

@@ -1,8 +1,8 @@
+#include "gamedata/skin_theme.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-
-#include "gamedata/skin_theme.h"
 
 namespace gamedata::skin {
 
@@ -14,27 +14,59 @@ namespace {
 // Button_Active_Text_Skin, Button_Activated_Text_Skin, Focused_Region. Slot 16 is both the caption
 // of a resting button and the text of a highlighted list line, so Menu_Active is light enough for it.
 const Theme kAegean = {
-    Rgb(22, 30, 62),    Rgb(44, 70, 134),   Rgb(104, 134, 200), Rgb(214, 176, 92),  Rgb(232, 224, 202),
-    Rgb(72, 106, 182),  Rgb(30, 50, 108),   Rgb(40, 60, 116),   Rgb(16, 26, 64),    Rgb(128, 136, 156),
-    Rgb(84, 90, 108),   Rgb(250, 246, 232), Rgb(210, 196, 164), Rgb(124, 96, 56),   Rgb(250, 226, 150),
-    Rgb(214, 172, 86),  Rgb(200, 92, 64),   Rgb(140, 44, 30),   Rgb(250, 246, 236), Rgb(52, 56, 70),
+    Rgb(22, 30, 62),
+    Rgb(44, 70, 134),
+    Rgb(104, 134, 200),
+    Rgb(214, 176, 92),
+    Rgb(232, 224, 202),
+    Rgb(72, 106, 182),
+    Rgb(30, 50, 108),
+    Rgb(40, 60, 116),
+    Rgb(16, 26, 64),
+    Rgb(128, 136, 156),
+    Rgb(84, 90, 108),
+    Rgb(250, 246, 232),
+    Rgb(210, 196, 164),
+    Rgb(124, 96, 56),
+    Rgb(250, 226, 150),
+    Rgb(214, 172, 86),
+    Rgb(200, 92, 64),
+    Rgb(140, 44, 30),
+    Rgb(250, 246, 236),
+    Rgb(52, 56, 70),
     Rgb(236, 232, 220),
-    {Rgb(232, 224, 202), Rgb(232, 224, 202), Rgb(124, 96, 56), Rgb(255, 255, 255), Rgb(214, 176, 92),
-     Rgb(44, 70, 134), Rgb(252, 249, 240), Rgb(22, 30, 62), Rgb(176, 64, 40), Rgb(40, 34, 28),
-     Rgb(210, 196, 164), Rgb(0, 0, 0), Rgb(214, 150, 40), Rgb(160, 40, 30), Rgb(160, 40, 30), Rgb(0, 0, 0),
-     Rgb(30, 52, 120), Rgb(150, 40, 26), Rgb(196, 74, 34)},
+    {Rgb(232, 224, 202), Rgb(232, 224, 202), Rgb(124, 96, 56), Rgb(255, 255, 255), Rgb(214, 176, 92), Rgb(44, 70, 134),
+     Rgb(252, 249, 240), Rgb(22, 30, 62), Rgb(176, 64, 40), Rgb(40, 34, 28), Rgb(210, 196, 164), Rgb(0, 0, 0),
+     Rgb(214, 150, 40), Rgb(160, 40, 30), Rgb(160, 40, 30), Rgb(0, 0, 0), Rgb(30, 52, 120), Rgb(150, 40, 26),
+     Rgb(196, 74, 34)},
 };
 
 const Theme kNocturne = {
-    Rgb(8, 8, 12),      Rgb(62, 52, 42),    Rgb(120, 100, 74),  Rgb(200, 154, 72),  Rgb(46, 50, 60),
-    Rgb(78, 64, 50),    Rgb(34, 28, 24),    Rgb(64, 54, 44),    Rgb(28, 24, 20),    Rgb(70, 72, 80),
-    Rgb(40, 42, 48),    Rgb(226, 190, 116), Rgb(150, 110, 54),  Rgb(24, 18, 12),    Rgb(250, 234, 180),
-    Rgb(214, 184, 112), Rgb(170, 70, 48),   Rgb(100, 34, 22),   Rgb(236, 208, 140), Rgb(30, 30, 34),
+    Rgb(8, 8, 12),
+    Rgb(62, 52, 42),
+    Rgb(120, 100, 74),
+    Rgb(200, 154, 72),
+    Rgb(46, 50, 60),
+    Rgb(78, 64, 50),
+    Rgb(34, 28, 24),
+    Rgb(64, 54, 44),
+    Rgb(28, 24, 20),
+    Rgb(70, 72, 80),
+    Rgb(40, 42, 48),
+    Rgb(226, 190, 116),
+    Rgb(150, 110, 54),
+    Rgb(24, 18, 12),
+    Rgb(250, 234, 180),
+    Rgb(214, 184, 112),
+    Rgb(170, 70, 48),
+    Rgb(100, 34, 22),
+    Rgb(236, 208, 140),
+    Rgb(30, 30, 34),
     Rgb(226, 196, 130),
-    {Rgb(46, 50, 60), Rgb(46, 50, 60), Rgb(150, 120, 70), Rgb(236, 204, 130), Rgb(200, 154, 72),
-     Rgb(200, 154, 72), Rgb(22, 24, 30), Rgb(236, 230, 214), Rgb(220, 120, 80), Rgb(226, 220, 205),
-     Rgb(150, 120, 70), Rgb(0, 0, 0), Rgb(236, 190, 90), Rgb(200, 60, 40), Rgb(200, 60, 40), Rgb(20, 16, 12),
-     Rgb(110, 30, 16), Rgb(70, 20, 60), Rgb(236, 190, 90)},
+    {Rgb(46, 50, 60), Rgb(46, 50, 60), Rgb(150, 120, 70), Rgb(236, 204, 130), Rgb(200, 154, 72), Rgb(200, 154, 72),
+     Rgb(22, 24, 30), Rgb(236, 230, 214), Rgb(220, 120, 80), Rgb(226, 220, 205), Rgb(150, 120, 70), Rgb(0, 0, 0),
+     Rgb(236, 190, 90), Rgb(200, 60, 40), Rgb(200, 60, 40), Rgb(20, 16, 12), Rgb(110, 30, 16), Rgb(70, 20, 60),
+     Rgb(236, 190, 90)},
 };
 
 // Corner radii of the outline: upper left, upper right, lower left. The lower right corner stays
@@ -50,9 +82,9 @@ int32_t EdgeDistance(int32_t dx_left, int32_t dx_right, int32_t dy_top, int32_t 
   };
   int32_t d = std::min({dx_left, dx_right, dy_top, dy_bottom});
   const int32_t none = 1 << 20;
-  for (int32_t c : {round_top ? corner(dx_left, dy_top, kRadiusUpLeft) : none,
-                    round_top ? corner(dx_right, dy_top, kRadiusUpRight) : none,
-                    corner(dx_left, dy_bottom, kRadiusDownLeft)}) {
+  for (int32_t c :
+       {round_top ? corner(dx_left, dy_top, kRadiusUpLeft) : none,
+        round_top ? corner(dx_right, dy_top, kRadiusUpRight) : none, corner(dx_left, dy_bottom, kRadiusDownLeft)}) {
     if (c < 0) return -1;
     d = std::min(d, c);
   }

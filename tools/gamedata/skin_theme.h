@@ -10,21 +10,21 @@
 namespace gamedata::skin {
 
 // ---- Frame geometry (picture sizes in pixels; the game's SIZEX/SIZEY are one less) -----------
-inline constexpr int32_t kTitleRows = 26;       // every title piece; SIZEY 25
-inline constexpr int32_t kTitleBandRows = 22;   // the coloured band; rows 23..25 are frame, 26 background
-inline constexpr int32_t kUpLeftWidth = 16;     // caption starts 6 pixels after SIZEX
+inline constexpr int32_t kTitleRows = 26;      // every title piece; SIZEY 25
+inline constexpr int32_t kTitleBandRows = 22;  // the coloured band; rows 23..25 are frame, 26 background
+inline constexpr int32_t kUpLeftWidth = 16;    // caption starts 6 pixels after SIZEX
 inline constexpr int32_t kUpMiddleWidth = 4;
 inline constexpr int32_t kTransitionWidth = 24;
-inline constexpr int32_t kUpMiddle2Width = 9;   // one more than SIZEX of the upper right corner, so the
-                                                // close button's click area matches its picture
-inline constexpr int32_t kUpRightWidth = 8;     // the last two columns lie past the window's edge
-inline constexpr int32_t kBorder = 6;           // left and right edge tiles, visible border width
-inline constexpr int32_t kEdgeTileRows = 2;     // SIZEY 1: the fine step keeps the frame joins exact
-inline constexpr int32_t kBottomRows = 8;       // the last two lie past the window's lower edge
-inline constexpr int32_t kDownLeftRows = 10;    // taller than the lower edge: see the window shape
+inline constexpr int32_t kUpMiddle2Width = 9;  // one more than SIZEX of the upper right corner, so the
+                                               // close button's click area matches its picture
+inline constexpr int32_t kUpRightWidth = 8;    // the last two columns lie past the window's edge
+inline constexpr int32_t kBorder = 6;          // left and right edge tiles, visible border width
+inline constexpr int32_t kEdgeTileRows = 2;    // SIZEY 1: the fine step keeps the frame joins exact
+inline constexpr int32_t kBottomRows = 8;      // the last two lie past the window's lower edge
+inline constexpr int32_t kDownLeftRows = 10;   // taller than the lower edge: see the window shape
 inline constexpr int32_t kDownMiddleWidth = 4;
 inline constexpr int32_t kDownRightWidth = 8;
-inline constexpr int32_t kWindowButton = 19;    // minimise, maximise, close: 19 x 19
+inline constexpr int32_t kWindowButton = 19;  // minimise, maximise, close: 19 x 19
 inline constexpr int32_t kCaptionButtonRows = 23;
 inline constexpr int32_t kCaptionCapWidth = 8;  // BUTTONC caps; the middle's first column is stretched
 inline constexpr int32_t kCaptionMiddleWidth = 8;

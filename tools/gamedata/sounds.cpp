@@ -30,14 +30,15 @@ std::vector<int16_t> ToPcm(const std::vector<double>& signal, double peak) {
 std::vector<double> Gong() {
   std::vector<double> s = Silence(2.2);
   constexpr double kBase = 98.0;
-  constexpr double kPartials[][3] = {  // ratio, level, decay per second
-      {1.0, 1.0, 1.6},   {1.007, 0.6, 1.7}, {1.52, 0.7, 2.2}, {2.31, 0.55, 2.8},
-      {2.74, 0.4, 3.4},  {3.41, 0.3, 4.2},  {4.18, 0.22, 5.0}, {5.33, 0.15, 6.5}};
+  constexpr double kPartials[][3] = {// ratio, level, decay per second
+                                     {1.0, 1.0, 1.6},  {1.007, 0.6, 1.7}, {1.52, 0.7, 2.2},  {2.31, 0.55, 2.8},
+                                     {2.74, 0.4, 3.4}, {3.41, 0.3, 4.2},  {4.18, 0.22, 5.0}, {5.33, 0.15, 6.5}};
   for (size_t i = 0; i < s.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
     const double attack = std::min(1.0, t / 0.006);
     double v = 0;
-    for (const auto& p : kPartials) v += p[1] * std::exp(-p[2] * t) * std::sin(kTwoPi * kBase * p[0] * t * (1 + 0.004 * std::exp(-3 * t)));
+    for (const auto& p : kPartials)
+      v += p[1] * std::exp(-p[2] * t) * std::sin(kTwoPi * kBase * p[0] * t * (1 + 0.004 * std::exp(-3 * t)));
     s[i] = v * attack;
   }
   const size_t fade = kSampleRate / 10;  // end in silence, not with a click
@@ -79,9 +80,9 @@ std::vector<double> Reveille() {
   struct Note {
     double pitch, beats;
   };
-  const Note call[] = {{kG4, 0.5}, {kC5, 0.5}, {kE5, 0.25}, {kC5, 0.25}, {kG4, 0.5}, {kC5, 0.5}, {kE5, 0.25},
-                       {kC5, 0.25}, {kG4, 0.5}, {kC5, 0.5}, {kE5, 0.25}, {kC5, 0.25}, {kG4, 0.5}, {kE5, 0.5},
-                       {kG5, 0.5},  {kC5, 1.5}};
+  const Note call[] = {{kG4, 0.5},  {kC5, 0.5},  {kE5, 0.25}, {kC5, 0.25}, {kG4, 0.5},  {kC5, 0.5},
+                       {kE5, 0.25}, {kC5, 0.25}, {kG4, 0.5},  {kC5, 0.5},  {kE5, 0.25}, {kC5, 0.25},
+                       {kG4, 0.5},  {kE5, 0.5},  {kG5, 0.5},  {kC5, 1.5}};
   constexpr double kBeat = 0.27;
   double total = 0;
   for (const Note& n : call) total += n.beats * kBeat;

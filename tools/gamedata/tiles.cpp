@@ -10,44 +10,77 @@ namespace gamedata {
 
 namespace {
 
+// Letters of one shape family (Alpha, Delta, Lambda; Eta, Pi; Iota, Tau; Theta, Omicron; Gamma,
+// Epsilon, Rho) would be near-twins at a glance if only a crossbar told them apart, so each letter
+// also takes one of three inks of clearly different lightness (the difference survives colour
+// blindness and grey) and stands either on the bare face or on a sunken roundel.
+enum class Plate { kBare, kRoundel };
+
 struct Motif {
   const char* text;  // UTF-8
   const char* name;
   Typeface face;
   Colour ink;
+  Plate plate = Plate::kBare;
 };
 
-constexpr Colour kGreekInk = Rgb(150, 38, 26);   // terracotta
-constexpr Colour kStarInk = Rgb(26, 60, 138);    // lapis
-constexpr Colour kPlanetInk = Rgb(92, 36, 124);  // imperial purple
+constexpr Colour kEbony = Rgb(40, 30, 26);        // black-figure ink, the darkest
+constexpr Colour kTerracotta = Rgb(150, 38, 26);  // the set's own red
+constexpr Colour kOchre = Rgb(190, 124, 30);      // the lightest ink that still reads on the face
+constexpr Colour kStarInk = Rgb(26, 60, 138);     // lapis
+constexpr Colour kPlanetInk = Rgb(92, 36, 124);   // imperial purple
+constexpr Plate kBare = Plate::kBare, kRoundel = Plate::kRoundel;
+constexpr Typeface kSerif = Typeface::kSerifBold, kSymbols = Typeface::kSymbols;
 
 // 24 Greek capitals, the 12 signs and 9 heavenly bodies: every dealt kind differs in shape. The
 // three kinds the deal never uses (36, 44, 45) take Saturn, Earth and Uranus, so all twelve signs
 // are dealt.
 constexpr std::array<Motif, kTileKinds> kMotifs = {{
-    {"\u0391", "Alpha", Typeface::kSerifBold, kGreekInk},   {"\u0392", "Beta", Typeface::kSerifBold, kGreekInk},
-    {"\u0393", "Gamma", Typeface::kSerifBold, kGreekInk},   {"\u0394", "Delta", Typeface::kSerifBold, kGreekInk},
-    {"\u0395", "Epsilon", Typeface::kSerifBold, kGreekInk}, {"\u0396", "Zeta", Typeface::kSerifBold, kGreekInk},
-    {"\u0397", "Eta", Typeface::kSerifBold, kGreekInk},     {"\u0398", "Theta", Typeface::kSerifBold, kGreekInk},
-    {"\u0399", "Iota", Typeface::kSerifBold, kGreekInk},    {"\u039A", "Kappa", Typeface::kSerifBold, kGreekInk},
-    {"\u039B", "Lambda", Typeface::kSerifBold, kGreekInk},  {"\u039C", "Mu", Typeface::kSerifBold, kGreekInk},
-    {"\u039D", "Nu", Typeface::kSerifBold, kGreekInk},      {"\u039E", "Xi", Typeface::kSerifBold, kGreekInk},
-    {"\u039F", "Omicron", Typeface::kSerifBold, kGreekInk}, {"\u03A0", "Pi", Typeface::kSerifBold, kGreekInk},
-    {"\u03A1", "Rho", Typeface::kSerifBold, kGreekInk},     {"\u03A3", "Sigma", Typeface::kSerifBold, kGreekInk},
-    {"\u03A4", "Tau", Typeface::kSerifBold, kGreekInk},     {"\u03A5", "Upsilon", Typeface::kSerifBold, kGreekInk},
-    {"\u03A6", "Phi", Typeface::kSerifBold, kGreekInk},     {"\u03A7", "Chi", Typeface::kSerifBold, kGreekInk},
-    {"\u03A8", "Psi", Typeface::kSerifBold, kGreekInk},     {"\u03A9", "Omega", Typeface::kSerifBold, kGreekInk},
-    {"\u2648", "Aries", Typeface::kSymbols, kStarInk},      {"\u2649", "Taurus", Typeface::kSymbols, kStarInk},
-    {"\u264A", "Gemini", Typeface::kSymbols, kStarInk},     {"\u264B", "Cancer", Typeface::kSymbols, kStarInk},
-    {"\u264C", "Leo", Typeface::kSymbols, kStarInk},        {"\u264D", "Virgo", Typeface::kSymbols, kStarInk},
-    {"\u264E", "Libra", Typeface::kSymbols, kStarInk},      {"\u264F", "Scorpio", Typeface::kSymbols, kStarInk},
-    {"\u2650", "Sagittarius", Typeface::kSymbols, kStarInk}, {"\u2651", "Capricorn", Typeface::kSymbols, kStarInk},
-    {"\u2652", "Aquarius", Typeface::kSymbols, kStarInk},   {"\u2644", "Saturn", Typeface::kSymbols, kPlanetInk},
-    {"\u2653", "Pisces", Typeface::kSymbols, kStarInk},     {"\u2609", "Sun", Typeface::kSymbols, kPlanetInk},
-    {"\u263D", "Moon", Typeface::kSymbols, kPlanetInk},     {"\u263F", "Mercury", Typeface::kSymbols, kPlanetInk},
-    {"\u2640", "Venus", Typeface::kSymbols, kPlanetInk},    {"\u2642", "Mars", Typeface::kSymbols, kPlanetInk},
-    {"\u2643", "Jupiter", Typeface::kSymbols, kPlanetInk},  {"\u2641", "Earth", Typeface::kSymbols, kPlanetInk},
-    {"\u2645", "Uranus", Typeface::kSymbols, kPlanetInk},
+    {"\u0391", "Alpha", kSerif, kEbony, kBare},
+    {"\u0392", "Beta", kSerif, kEbony, kRoundel},
+    {"\u0393", "Gamma", kSerif, kTerracotta, kRoundel},
+    {"\u0394", "Delta", kSerif, kOchre, kBare},
+    {"\u0395", "Epsilon", kSerif, kEbony, kBare},
+    {"\u0396", "Zeta", kSerif, kTerracotta, kBare},
+    {"\u0397", "Eta", kSerif, kOchre, kRoundel},
+    {"\u0398", "Theta", kSerif, kTerracotta, kRoundel},
+    {"\u0399", "Iota", kSerif, kOchre, kRoundel},
+    {"\u039A", "Kappa", kSerif, kOchre, kBare},
+    {"\u039B", "Lambda", kSerif, kTerracotta, kRoundel},
+    {"\u039C", "Mu", kSerif, kOchre, kBare},
+    {"\u039D", "Nu", kSerif, kTerracotta, kRoundel},
+    {"\u039E", "Xi", kSerif, kEbony, kRoundel},
+    {"\u039F", "Omicron", kSerif, kEbony, kBare},
+    {"\u03A0", "Pi", kSerif, kTerracotta, kBare},
+    {"\u03A1", "Rho", kSerif, kOchre, kBare},
+    {"\u03A3", "Sigma", kSerif, kEbony, kBare},
+    {"\u03A4", "Tau", kSerif, kEbony, kBare},
+    {"\u03A5", "Upsilon", kSerif, kEbony, kRoundel},
+    {"\u03A6", "Phi", kSerif, kTerracotta, kBare},
+    {"\u03A7", "Chi", kSerif, kTerracotta, kBare},
+    {"\u03A8", "Psi", kSerif, kOchre, kBare},
+    {"\u03A9", "Omega", kSerif, kOchre, kBare},
+    {"\u2648", "Aries", kSymbols, kStarInk},
+    {"\u2649", "Taurus", kSymbols, kStarInk},
+    {"\u264A", "Gemini", kSymbols, kStarInk},
+    {"\u264B", "Cancer", kSymbols, kStarInk},
+    {"\u264C", "Leo", kSymbols, kStarInk},
+    {"\u264D", "Virgo", kSymbols, kStarInk},
+    {"\u264E", "Libra", kSymbols, kStarInk},
+    {"\u264F", "Scorpio", kSymbols, kStarInk},
+    {"\u2650", "Sagittarius", kSymbols, kStarInk},
+    {"\u2651", "Capricorn", kSymbols, kStarInk},
+    {"\u2652", "Aquarius", kSymbols, kStarInk},
+    {"\u2644", "Saturn", kSymbols, kPlanetInk},
+    {"\u2653", "Pisces", kSymbols, kStarInk},
+    {"\u2609", "Sun", kSymbols, kPlanetInk},
+    {"\u263D", "Moon", kSymbols, kPlanetInk},
+    {"\u263F", "Mercury", kSymbols, kPlanetInk},
+    {"\u2640", "Venus", kSymbols, kPlanetInk},
+    {"\u2642", "Mars", kSymbols, kPlanetInk},
+    {"\u2643", "Jupiter", kSymbols, kPlanetInk},
+    {"\u2641", "Earth", kSymbols, kPlanetInk},
+    {"\u2645", "Uranus", kSymbols, kPlanetInk},
 }};
 
 const Motif& MotifOf(int32_t kind) {
@@ -64,6 +97,10 @@ constexpr Colour kGap = Rgb(58, 46, 36);
 constexpr Colour kFaceTop = Rgb(250, 244, 226), kFaceBottom = Rgb(226, 214, 184);
 constexpr Colour kSideLight = Rgb(196, 170, 122), kSideDark = Rgb(128, 100, 64);
 constexpr Colour kTrim = Rgb(184, 150, 92);
+constexpr int32_t kMotifX = 35, kMotifY = 44;  // the motif's ink box is centred here
+constexpr double kRoundelRadius = 26.5;
+constexpr Colour kRoundelTop = Rgb(230, 216, 186), kRoundelBottom = Rgb(209, 188, 147);
+constexpr Colour kRoundelShadow = Rgb(170, 140, 96), kRoundelLight = Rgb(250, 246, 232);
 
 // Picks the largest size whose ink fits the motif box.
 GlyphMask FitMotif(const Motif& motif) {
@@ -90,25 +127,40 @@ Image MakeTile(int32_t kind, bool with_motif) {
   const auto face = [](double x, double y) { return BoxDistance(x, y, kBodyX0, kBodyY0, kFaceX1, kFaceY1, kCorner); };
   PaintShaded(tile, face, [](int32_t, int32_t y) { return Mix(kFaceTop, kFaceBottom, (y - 2.0) / 85.0); });
   // A bright rim along the top and left of the face and a dark seam where face meets side.
-  PaintShape(tile, [&](double x, double y) { return std::max(face(x, y), -face(x, y) - 1.2); }, Rgb(108, 84, 52));
-  PaintShape(tile,
-             [&](double x, double y) {
-               return std::max(std::max(face(x, y) + 1.2, -face(x, y) - 2.2), (x - 1.5) + (y - 1.5) - 70.0);
-             },
-             Rgb(255, 252, 240));
+  PaintShape(
+      tile, [&](double x, double y) { return std::max(face(x, y), -face(x, y) - 1.2); }, Rgb(108, 84, 52));
+  PaintShape(
+      tile,
+      [&](double x, double y) {
+        return std::max(std::max(face(x, y) + 1.2, -face(x, y) - 2.2), (x - 1.5) + (y - 1.5) - 70.0);
+      },
+      Rgb(255, 252, 240));
   // An engraved inner frame, the mark of the set.
-  PaintShape(tile,
-             [](double x, double y) {
-               return std::abs(BoxDistance(x, y, 6.5, 6.5, 63.5, 82.5, 3.5)) - 0.45;
-             },
-             WithAlpha(kTrim, 255));
+  PaintShape(
+      tile, [](double x, double y) { return std::abs(BoxDistance(x, y, 6.5, 6.5, 63.5, 82.5, 3.5)) - 0.45; },
+      WithAlpha(kTrim, 255));
 
+  if (motif.plate == Plate::kRoundel) {
+    // A roundel sunk into the face behind the motif: a darker disc in a trim ring, its upper left
+    // edge in shadow and its lower right edge catching the light.
+    const auto disc = [](double x, double y) { return CircleDistance(x, y, kMotifX, kMotifY, kRoundelRadius); };
+    const double top = kMotifY - kRoundelRadius, depth = 2 * kRoundelRadius;
+    PaintShaded(tile, disc, [=](int32_t, int32_t y) { return Mix(kRoundelTop, kRoundelBottom, (y - top) / depth); });
+    const auto edge = [&](double x, double y, double side) {
+      return std::max(std::abs(disc(x, y) + 1.4) - 0.6, side * ((x - kMotifX) + (y - kMotifY)));
+    };
+    PaintShape(
+        tile, [&](double x, double y) { return edge(x, y, 1.0); }, kRoundelShadow);
+    PaintShape(
+        tile, [&](double x, double y) { return edge(x, y, -1.0); }, kRoundelLight);
+    PaintShape(
+        tile, [&](double x, double y) { return std::abs(disc(x, y)) - 0.6; }, kTrim);
+  }
   if (with_motif) {
     const GlyphMask mask = FitMotif(motif);
     const InkBox ink = Ink(mask);
-    const int32_t cx = 35, cy = 44;
-    const int32_t ox = cx - (ink.x0 + ink.x1 + 1) / 2;  // mask cell (c, r) lands at (ox + c, oy + r)
-    const int32_t oy = cy - (ink.y0 + ink.y1 + 1) / 2;
+    const int32_t ox = kMotifX - (ink.x0 + ink.x1 + 1) / 2;  // mask cell (c, r) lands at (ox + c, oy + r)
+    const int32_t oy = kMotifY - (ink.y0 + ink.y1 + 1) / 2;
     for (int32_t r = 0; r < mask.height; ++r)
       for (int32_t c = 0; c < mask.width; ++c) {
         const double cover = mask.coverage[static_cast<size_t>(r) * mask.width + c] / 255.0;

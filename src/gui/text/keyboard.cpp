@@ -123,7 +123,7 @@ void SetLanguageIndicator(LanguageIndicator show) { state.show_language = show; 
 // ---- Language and keys ---------------------------------------------------------------------------
 
 void SwitchKeyboardLanguage() {
-  const bool english = tavixunit::UpperCase(tavixunit::KeyboardLanguage()) == "ENGLISH";
+  const bool english = tavixunit::EqualsIgnoreCase(tavixunit::KeyboardLanguage(), "ENGLISH");
   // The language starts empty, so the first switch gives English and the second Greek.
   tavixunit::SetKeyboardLanguage(english ? "GREEK" : "ENGLISH");
   if (state.show_language != nullptr) state.show_language(tavixunit::KeyboardLanguage());

@@ -10,7 +10,6 @@
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/text.h"
-#include "platform/window.h"
 
 namespace tavixgui {
 

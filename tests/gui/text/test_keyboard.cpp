@@ -8,6 +8,7 @@
 
 #include "gui/text/gui_text.h"
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
@@ -27,7 +28,7 @@ class Keyboard : public ::testing::Test {
  protected:
   void SetUp() override {
     ts::ResetHeadless();
-    tavixunit::ResetWindowModule();
+    tavixunit::ResetPlatformState();
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     ResetGuiTextState();
     shown().clear();
@@ -68,12 +69,33 @@ TEST_F(Keyboard, GreekUpperMapsEachByteOnItsOwn) {
 TEST_F(Keyboard, ShiftCharShiftsOneCharacterAndUpperCasesEverything) {
   ExpectEach(
       {
-          {"1", "!"},       {"2", "@"},       {"9", "("},       {"0", ")"},   {"'", "\""},  {",", "<"},
-          {"-", "_"},       {".", ">"},       {"/", "?"},       {";", ":"},   {"=", "+"},   {"[", "{"},
-          {"\\", "|"},      {"]", "}"},       {"`", "~"},       {"a", "A"},   {":", ":"},   {"A", "A"},
-          {" ", " "},       {"", ""},         {"ab", "AB"},     {"f5", "F5"}, {"1a", "1A"},  // longer texts are only
-                                                                                             // upper-cased
-          {G("α"), G("Α")}, {G("ς"), G("Σ")}, {G("ά"), G("Ά")},
+          {"1", "!"},
+          {"2", "@"},
+          {"9", "("},
+          {"0", ")"},
+          {"'", "\""},
+          {",", "<"},
+          {"-", "_"},
+          {".", ">"},
+          {"/", "?"},
+          {";", ":"},
+          {"=", "+"},
+          {"[", "{"},
+          {"\\", "|"},
+          {"]", "}"},
+          {"`", "~"},
+          {"a", "A"},
+          {":", ":"},
+          {"A", "A"},
+          {" ", " "},
+          {"", ""},
+          {"ab", "AB"},
+          {"f5", "F5"},
+          {"1a", "1A"},  // longer texts are only
+                         // upper-cased
+          {G("α"), G("Α")},
+          {G("ς"), G("Σ")},
+          {G("ά"), G("Ά")},
       },
       ShiftChar, "ShiftChar");
 }
@@ -164,7 +186,7 @@ TEST_F(Keyboard, SwallowRepeatsDropsTheRepeatsAndTheKeyAfterThem) {
   };
   for (const auto& c : cases) {
     ts::ResetHeadless();
-    tavixunit::ResetWindowModule();
+    tavixunit::ResetPlatformState();
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     SetKeyPollSleep(5);
     for (int32_t vk : c.presses) ts::PushKeyDown(vk);

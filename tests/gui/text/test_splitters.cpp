@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gui/text/gui_text.h"
 #include "gui/text/splitters.h"
 
 namespace tavixgui {
@@ -9,7 +10,7 @@ namespace {
 
 class Splitters : public ::testing::Test {
  protected:
-  void SetUp() override { ResetSplitters(); }
+  void SetUp() override { ResetGuiTextState(); }
 };
 
 struct CallCase {

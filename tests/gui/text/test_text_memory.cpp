@@ -9,6 +9,7 @@
 #include "gui/text/gui_text.h"
 #include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "support/scratch_folder.h"
@@ -27,7 +28,7 @@ class TextMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ts::ResetHeadless();
-    tavixunit::ResetWindowModule();
+    tavixunit::ResetPlatformState();
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     tavixunit::SelectFont("arial", "greek", 15, 0, 0, 0);
     ResetGuiTextState();

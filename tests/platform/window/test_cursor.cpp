@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/window.h"
 #include "xvfb.h"
 
@@ -60,7 +61,7 @@ class RealCursor : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!xv::Start()) GTEST_SKIP() << "no Xvfb";
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
     tu::CreateMainWindow("Velmora cursor test", 300, 200, 0);
     display_ = XOpenDisplay(nullptr);
     ASSERT_NE(display_, nullptr);
@@ -74,7 +75,7 @@ class RealCursor : public ::testing::Test {
     if (display_ != nullptr) XCloseDisplay(display_);
     std::remove(path_.c_str());
     tu::backend::CloseWindow();
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
   }
 
   // Waits for the pointer image to satisfy `want`, pumping the window meanwhile.

@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/window.h"
 #include "xvfb.h"
 
@@ -25,7 +26,7 @@ void AnswerSoon(const std::string& caption, const std::string& key) {
 
 TEST(RealMessageBox, ReturnAndEscapeGiveTheDefaultAnswers) {
   if (!xv::Start() || !xv::HaveTool("xdotool") || !xv::HaveTool("xwininfo")) GTEST_SKIP() << "no Xvfb/xdotool";
-  tu::ResetWindowModule();
+  tu::ResetPlatformState();
   tu::CreateMainWindow("Velmora box test", 400, 300, 0);
   struct Case {
     const char* buttons;

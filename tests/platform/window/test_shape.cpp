@@ -4,6 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/window.h"
 #include "xvfb.h"
 
@@ -21,7 +22,7 @@ class Shape : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!xv::Start() || !xv::HaveTool("import")) GTEST_SKIP() << "no Xvfb/ImageMagick";
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
     tu::CreateMainWindow("Velmora shape test", kW, kH, 0);
     const tu::Canvas canvas = tu::DrawingSurface();
     for (int32_t y = 0; y < canvas.height; ++y) {
@@ -32,7 +33,7 @@ class Shape : public ::testing::Test {
   }
   void TearDown() override {
     tu::backend::CloseWindow();
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
   }
 };
 

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/backend.h"
 #include "platform/services.h"
+#include "platform/state.h"
 #include "platform/window.h"
 #include "xvfb.h"
 
@@ -23,7 +25,7 @@ class RealWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!xv::Start() || !xv::HaveTool("xdotool") || !xv::HaveTool("xwininfo")) GTEST_SKIP() << "no Xvfb/xdotool";
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
     tu::CreateMainWindow(kTitle, 1000, 760, 0);
     id_ = xv::WindowId(kTitle);
     ASSERT_NE(id_, 0u);
@@ -31,7 +33,7 @@ class RealWindow : public ::testing::Test {
   }
   void TearDown() override {
     tu::backend::CloseWindow();
-    tu::ResetWindowModule();
+    tu::ResetPlatformState();
   }
 
   std::string Info() { return xv::Run("xwininfo -id " + std::to_string(id_)); }
@@ -164,15 +166,46 @@ TEST(RealWindowEnd, CloseFromTheWindowSystemEndsWithCodeZero) {
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST(RealWindowEnd, NoDisplayEndsWithCodeOneAndAMessage) {
+// Started where there is no display (a terminal over ssh, a service), the program must say so and
+// end instead of running invisibly; the drivers that show nothing serve only who names them.
+TEST(RealWindowEnd, NoDisplayEndsWithCodeOneAndOneLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        unsetenv("DISPLAY");
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        tu::CreateMainWindow(kTitle, 300, 200, 0);
-      },
-      ::testing::ExitedWithCode(1), "Could not register new window");
+  constexpr const char* kNoDisplayLine =
+      "^Window Creation failed: no display could be opened; set DISPLAY to the X display to show the window on\n$";
+  struct Case {
+    const char* driver;   // SDL_VIDEODRIVER, nullptr: unset
+    const char* display;  // DISPLAY, nullptr: unset
+    int exit_code;
+    const char* standard_error;  // the whole of it
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, 1, kNoDisplayLine},              // SDL would pick its off-screen driver by itself
+      {nullptr, ":4711", 1, kNoDisplayLine},              // a display named but not there
+      {"x11", nullptr, 1, kNoDisplayLine},                // the real driver asked for, without a display
+      {"offscreen", nullptr, 7, "^opened 300 x 200\n$"},  // asked for by name, as tests do
+      {"x11,offscreen", nullptr, 7, "^opened 300 x 200\n$"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          unsetenv("WAYLAND_DISPLAY");
+          if (c.display == nullptr) {
+            unsetenv("DISPLAY");
+          } else {
+            setenv("DISPLAY", c.display, 1);
+          }
+          if (c.driver == nullptr) {
+            unsetenv("SDL_VIDEODRIVER");
+          } else {
+            setenv("SDL_VIDEODRIVER", c.driver, 1);
+          }
+          tu::CreateMainWindow(kTitle, 300, 200, 0);
+          std::fprintf(stderr, "opened %d x %d\n", tu::WindowWidth(), tu::WindowHeight());
+          std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(c.exit_code), c.standard_error)
+        << (c.driver == nullptr ? "unset" : c.driver) << " " << (c.display == nullptr ? "unset" : c.display);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// The Debian package: built once from this build with cpack, then read back with dpkg-deb.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "install_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velmora_test::RunCommand;
+
+TEST(DebianPackage, HoldsTheInstalledLayoutAndNamesWhatItNeeds) {
+  const fs::path work = velmora_test::MakeTempFolder("velmora-package");
+  int status = 0;
+  const std::string log = RunCommand(std::string("'") + VELMORA_CPACK_COMMAND + "' -G DEB --config '" +
+                                         VELMORA_BUILD_FOLDER + "/CPackConfig.cmake' -B '" + work.string() + "' 2>&1",
+                                     &status);
+  ASSERT_EQ(status, 0) << log;
+  fs::path deb;
+  for (const auto& entry : fs::directory_iterator(work)) {
+    if (entry.path().extension() == ".deb") deb = entry.path();
+  }
+  ASSERT_FALSE(deb.empty()) << log;
+
+  const std::string files = RunCommand("dpkg-deb --contents '" + deb.string() + "'", &status);
+  ASSERT_EQ(status, 0);
+  for (const char* path :
+       {"./usr/bin/velmora", "./usr/share/velmora/ancient", "./usr/share/velmora/velmorawin",
+        "./usr/share/velmora/instructions.jpg", "./usr/share/velmora/Sounds/gong.wav",
+        "./usr/share/velmora/Resources/skin1/colours.dat", "./usr/share/velmora/Resources/skin2/Window/",
+        "./usr/share/velmora/Resources/Pointers/Arrow.cur", "./usr/share/applications/velmora.desktop",
+        "./usr/share/icons/hicolor/48x48/apps/velmora.png", "./usr/share/icons/hicolor/128x128/apps/velmora.png",
+        "./usr/share/icons/hicolor/256x256/apps/velmora.png", "./usr/share/man/man6/velmora.6.gz"}) {
+    EXPECT_NE(files.find(std::string(" ") + path + "\n"), std::string::npos) << path;  // one line each
+  }
+  EXPECT_EQ(files.find("/usr/local"), std::string::npos) << "a Debian package lives under /usr";
+  EXPECT_EQ(files.find("highscores.ini"), std::string::npos);
+
+  const std::string fields = RunCommand("dpkg-deb --field '" + deb.string() + "' Package Section Depends", &status);
+  ASSERT_EQ(status, 0);
+  EXPECT_NE(fields.find("Package: velmora\n"), std::string::npos) << fields;
+  EXPECT_NE(fields.find("Section: games\n"), std::string::npos) << fields;
+  for (const char* package :
+       {"libsdl2-2.0-0", "libfreetype6", "libfontconfig1", "libturbojpeg0", "libx11-6", "fonts-liberation2", "libc6"}) {
+    EXPECT_NE(fields.find(package), std::string::npos) << package << " missing in: " << fields;
+  }
+  std::error_code error;
+  fs::remove_all(work, error);
+}
+
+}  // namespace

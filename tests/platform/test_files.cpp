@@ -1,0 +1,141 @@
+// The shared reader of files from outside: whole lines up to a limit, and a file that opened but
+// cannot be read told apart from the end of a good one, without an exception.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "support/scratch_folder.h"
+
+namespace tavixunit {
+namespace {
+
+namespace fs = std::filesystem;
+using velmora_test::WriteWholeFile;
+
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_.emplace("velmora-files"); }
+  void TearDown() override { folder_.reset(); }
+
+  // Every line of the file with a limit of 4, as "text" or "text+" for a long line, then "end" or
+  // "failed".
+  static std::vector<std::string> Lines(const std::string& path) {
+    FileReader reader(path);
+    std::vector<std::string> lines;
+    std::string line;
+    LineRead read = reader.ReadLine(line, 4);
+    for (; read == LineRead::kLine || read == LineRead::kLongLine; read = reader.ReadLine(line, 4)) {
+      lines.push_back(read == LineRead::kLongLine ? line + "+" : line);
+    }
+    lines.push_back(read == LineRead::kEnd ? "end" : "failed");
+    return lines;
+  }
+
+  std::optional<velmora_test::ScratchFolder> folder_;
+};
+
+TEST_F(Files, LinesAreWholeUpToTheLimitWithoutTheirEnds) {
+  struct Case {
+    const char* what;
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"empty file", "", {"end"}},
+      {"CR LF and LF ends", "ab\r\ncd\n", {"ab", "cd", "end"}},
+      {"last line without LF", "ab\ncd", {"ab", "cd", "end"}},
+      {"empty lines", "\r\n\n", {"", "", "end"}},
+      {"exactly the limit with CR LF", "abcd\r\nabcd\n", {"abcd", "abcd", "end"}},
+      {"one over the limit", "abcde\nabcd\r\r\n", {"abcd+", "abcd+", "end"}},
+      {"far over the limit", std::string(100000, 'x') + "\nok\n", {"xxxx+", "ok", "end"}},
+      {"a CR inside stays", "a\rb\n", {"a\rb", "end"}},
+      {"NUL bytes are bytes", std::string("a\0b\n", 4), {std::string("a\0b", 3), "end"}},
+  };
+  for (const Case& c : cases) {
+    WriteWholeFile("lines.txt", c.content);
+    EXPECT_EQ(Lines("lines.txt"), c.lines) << c.what;
+  }
+}
+
+TEST_F(Files, FilesThatCannotBeReadAreToldApartFromGoodOnes) {
+  WriteWholeFile("good.txt", "line\n");
+  fs::create_directory("folder.txt");
+  velmora_test::MakeFailingFile("failing.txt");
+  struct Case {
+    const char* path;
+    FileStatus at_open;
+    std::vector<std::string> lines;
+    FileStatus after;
+  };
+  const Case cases[] = {
+      {"good.txt", FileStatus::kGood, {"line", "end"}, FileStatus::kGood},
+      {"missing.txt", FileStatus::kMissing, {"end"}, FileStatus::kMissing},
+      {"no/such/folder.txt", FileStatus::kMissing, {"end"}, FileStatus::kMissing},
+      {"", FileStatus::kMissing, {"end"}, FileStatus::kMissing},
+      {"folder.txt", FileStatus::kUnreadable, {"failed"}, FileStatus::kUnreadable},
+      {"/dev/zero", FileStatus::kUnreadable, {"failed"}, FileStatus::kUnreadable},  // would never end
+      {"failing.txt", FileStatus::kGood, {"failed"}, FileStatus::kUnreadable},      // fails on reading
+  };
+  for (const Case& c : cases) {
+    FileReader reader(c.path);
+    EXPECT_EQ(reader.Status(), c.at_open) << c.path;
+    EXPECT_EQ(reader.IsOpen(), c.at_open == FileStatus::kGood) << c.path;
+    std::vector<std::string> lines;
+    std::string line;
+    for (LineRead read = LineRead::kLine; read == LineRead::kLine;) {
+      read = reader.ReadLine(line);
+      lines.push_back(read == LineRead::kLine ? line : read == LineRead::kEnd ? "end" : "failed");
+    }
+    EXPECT_EQ(lines, c.lines) << c.path;
+    EXPECT_EQ(reader.Status(), c.after) << c.path;
+    // Once failed, it stays failed.
+    if (c.after == FileStatus::kUnreadable) {
+      EXPECT_EQ(reader.ReadLine(line), LineRead::kFailed) << c.path;
+    }
+  }
+}
+
+TEST_F(Files, BlocksReportAFailureAfterTheOpen) {
+  velmora_test::MakeFailingFile("failing.bin");
+  FileReader reader("failing.bin");
+  char buffer[16];
+  EXPECT_EQ(reader.ReadBlock(buffer, sizeof buffer), 0u);
+  EXPECT_EQ(reader.Status(), FileStatus::kUnreadable);
+  EXPECT_FALSE(reader.IsOpen());
+}
+
+TEST_F(Files, WholeFilesAreReadOnlyWhenGoodAndWithinTheLimit) {
+  WriteWholeFile("ten.bin", "0123456789");
+  fs::create_directory("folder.bin");
+  velmora_test::MakeFailingFile("failing.bin");
+  WriteWholeFile("sparse.bin", "x");
+  fs::resize_file("sparse.bin", std::uintmax_t{1} << 32);  // refused before it is read
+  struct Case {
+    const char* path;
+    size_t limit;
+    bool read;
+  };
+  const Case cases[] = {
+      {"ten.bin", 10, true},     {"ten.bin", 9, false},      {"missing.bin", 10, false},
+      {"folder.bin", 10, false}, {"failing.bin", 10, false}, {"sparse.bin", 100, false},
+  };
+  for (const Case& c : cases) {
+    std::string content = "old";
+    EXPECT_EQ(ReadFileContents(c.path, c.limit, content), c.read) << c.path << " " << c.limit;
+    EXPECT_EQ(content, c.read ? "0123456789" : "") << c.path << " " << c.limit;
+  }
+  // Larger than one block, byte for byte.
+  std::string big(200000, '\0');
+  for (size_t k = 0; k < big.size(); ++k) big[k] = static_cast<char>(k * 7);
+  WriteWholeFile("big.bin", big);
+  std::string content;
+  ASSERT_TRUE(ReadFileContents("big.bin", big.size(), content));
+  EXPECT_EQ(content, big);
+}
+
+}  // namespace
+}  // namespace tavixunit
