@@ -142,7 +142,7 @@ void DrawBorder(const std::string& caption, int32_t x1, int32_t y1, int32_t x2, 
 
 void DrawIcon(const std::string& picture, const std::string& label, int32_t x, int32_t y) {
   tavixunit::SetTextColour(kBlack);
-  const std::string text = " " + label + " ";
+  const std::string text = std::string(1, ' ').append(label).append(1, ' ');
   const int64_t t = tavixunit::TextWidth(text);
   const int64_t picture_h = qim::PictureProperty(picture, "SIZEY");
   // Centred over the label by its height, not its width, as icons have always been placed.

@@ -37,9 +37,9 @@ std::string SkinPictureName(const char* prefix, const std::string& size, const s
   std::string shown_state = state;
   if (!IsOneOf(state, {"1", "2", "3"})) {
     tavixunit::WriteCentredLine(value_error);
-    shown_state = "1";
+    shown_state.assign(1, '1');
   }
-  return prefix + letter + shown_state;
+  return std::string(prefix).append(letter).append(shown_state);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/folders.h"
+#include "platform/text.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -92,9 +93,10 @@ bool TakeEnvironmentLine(const std::string& line, std::string& first_candidate) 
 
 std::vector<std::string> ResourcesCandidates() {
   std::string cur = tavixunit::CurrentFolder();
-  if (cur.empty()) cur = "/";
-  return {cur + "Resources/", std::string(kDataFolder) + "Resources/", "/usr/local/share/velmora/Resources/",
-          "/usr/share/velmora/Resources/"};
+  if (cur.empty()) cur.push_back('/');  // not `cur = "/"`: GCC 12 warns falsely about it in optimised builds
+  std::vector<std::string> candidates = {cur, kDataFolder, "/usr/local/share/velmora/", "/usr/share/velmora/"};
+  for (std::string& candidate : candidates) candidate.append("Resources/");
+  return candidates;
 }
 
 std::string FindResourcesFolder() {

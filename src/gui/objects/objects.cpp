@@ -33,6 +33,12 @@ constexpr std::array<const char*, kTypeCount> kTypeNames{
 static_assert(kTypeNames.size() == kButtonClp + 1);
 
 constexpr char kWindowControlsType[] = "WINDOWCONTROLS";
+// States and the pointing cursor as texts (assigned from strings, which also keeps GCC's
+// optimiser from a false overlap warning on literal assignments).
+const std::string kRest = "1";
+const std::string kPressed = "3";
+const std::string kActivated = "4";
+const std::string kSelectCursor = "SELECT";
 constexpr char kTableFullText[] = "Error Creating object , the object table is full";
 constexpr char kCopyOutOfBoundsText[] = "Error Calling copy_object_memory , out of object array bounds";
 
@@ -109,7 +115,7 @@ void SizeByType(ObjectRecord& record, const std::string& caption, int32_t x1, in
   switch (record.type_code) {
     case kButtonClp: {
       record.extra1 = caption;
-      record.value = "1";
+      record.value = kRest;
       SplitLine(caption);
       const std::string picture = Token(2);
       const int64_t picture_h = PictureSize(picture, "SIZEY");
@@ -118,8 +124,8 @@ void SizeByType(ObjectRecord& record, const std::string& caption, int32_t x1, in
     }
     case kDropDown:
       record.extra1 = caption;
-      record.value = "1";
-      record.cursor = "SELECT";
+      record.value = kRest;
+      record.cursor = kSelectCursor;
       record.y2 = Saturate(top + text_height);
       break;
     case kProgressBar: record.y2 = Saturate(top + text_height); break;
@@ -128,8 +134,8 @@ void SizeByType(ObjectRecord& record, const std::string& caption, int32_t x1, in
       SplitLine(caption);
       record.label = Token(1);
       record.extra1 = Token(2);
-      record.value = "1";
-      const int64_t label_w = tavixunit::TextWidth(" " + record.label + " ");
+      record.value = kRest;
+      const int64_t label_w = tavixunit::TextWidth(std::string(1, ' ').append(record.label).append(1, ' '));
       const int64_t picture_h = PictureSize(record.extra1, "SIZEY");
       record.x2 = Saturate(left + std::max<int64_t>(label_w, PictureSize(record.extra1, "SIZEX")));
       record.y2 = Saturate(top + picture_h + 5 + tavixunit::TextHeight("A"));
@@ -153,13 +159,13 @@ void SizeByType(ObjectRecord& record, const std::string& caption, int32_t x1, in
       record.x2 = Saturate(left + (width > 44 ? width : 44));
       record.y2 = Saturate(top + 23);
       record.extra1 = caption;
-      record.value = "1";
+      record.value = kRest;
       break;
     }
     case kButtonQim:
       size_from(caption + "0");
       record.extra1 = caption;
-      record.value = "1";
+      record.value = kRest;
       break;
     default: break;  // the rectangle as given
   }
@@ -365,11 +371,11 @@ void SetObjectState(const std::string& name, int32_t mode) {
   const int32_t code = record.type_code;
   if (code != kButtonC && code != kLayer && code != kButtonQim) return;
   if (mode == 0) {
-    record.value = "1";
+    record.value = kRest;
   } else if (mode == 1 && code == kButtonC) {
-    record.value = "4";
+    record.value = kActivated;
   } else {
-    record.value = "3";
+    record.value = kPressed;
   }
 }
 

@@ -34,22 +34,25 @@ inline void WriteQim(const std::filesystem::path& file, int32_t width, int32_t h
 // A distinct opaque colour for each part (never the key colour).
 inline uint32_t PartColour(int32_t part) { return tavixunit::MakeColour(part * 5, 200 - part * 3, 10 + part); }
 
-// Writes every part of a skin into folder (and folder/Window) with the sizes size(part) gives;
-// a part for which skip(part) is true is left out.
+// Writes every part of a skin into folder (and folder/Window) with the sizes size(part) gives and
+// the pixels colour(part, x, y) gives (PartColour by default); a part for which skip(part) is true
+// is left out.
 struct PartShape {
   int32_t width = 4;
   int32_t height = 4;
 };
+using PartPixels = std::function<uint32_t(int32_t part, int32_t x, int32_t y)>;
 inline void WriteSkin(
     const std::filesystem::path& folder, const std::function<PartShape(int32_t)>& size,
-    const std::function<bool(int32_t)>& skip = [](int32_t) { return false; }) {
+    const std::function<bool(int32_t)>& skip = [](int32_t) { return false; },
+    const PartPixels& colour = [](int32_t part, int32_t, int32_t) { return PartColour(part); }) {
   std::filesystem::create_directories(folder / "Window");
   for (int32_t part = 1; part <= tavixgui::kSkinParts; ++part) {
     if (skip(part)) continue;
     const bool window = part >= tavixgui::kFirstWindowPart && part <= tavixgui::kLastWindowPart;
     const PartShape shape = size(part);
     WriteQim((window ? folder / "Window" : folder) / (tavixgui::SkinPartName(part) + ".qim"), shape.width, shape.height,
-             [part](int32_t, int32_t) { return PartColour(part); });
+             [&](int32_t x, int32_t y) { return colour(part, x, y); });
   }
 }
 
