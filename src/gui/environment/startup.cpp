@@ -17,7 +17,6 @@
 #include "platform/folders.h"
 #include "platform/text.h"
 #include "platform/services.h"
-#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {
