@@ -6,6 +6,7 @@
 #include "gui/objects/objects.h"
 #include "gui/objects/text_edit.h"
 #include "gui/text/gui_text.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/testing.h"
@@ -19,7 +20,7 @@ constexpr int32_t kKeys = 50;
 
 void OpenWindow() {
   ts::ResetHeadless();
-  qim::ResetStoreModule();
+  qim::ResetPictureState();
   tavixgui::ResetGuiTextState();
   tavixgui::ResetGuiEnvironmentState();
   tavixgui::ResetGuiObjectsState();

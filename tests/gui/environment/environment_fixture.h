@@ -10,6 +10,7 @@
 #include "gui/text/splitters.h"
 #include "picture/draw.h"
 #include "picture/qim_file.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
@@ -20,8 +21,7 @@ class EnvironmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    qim::ResetStoreModule();
-    qim::ResetDrawModule();
+    qim::ResetPictureState();
     qim::ResetQimReader();
     tavixgui::ResetSplitters();
     scratch_ = std::make_unique<ScratchFolder>("velmora-environment");

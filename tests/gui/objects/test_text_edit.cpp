@@ -238,7 +238,7 @@ struct EditCase {
 };
 
 void TypeAndEnter(const std::string& keys) {
-  for (char c : keys) ts::PushKeyDown(std::toupper(static_cast<unsigned char>(c)));
+  TextEditTest::Type(keys);
   ts::PushKeyDown(kVkEnter);
 }
 
@@ -564,10 +564,16 @@ TEST_F(TextEditTest, ContextMenuByRightClickAndByTheMenuKey) {
 TEST_F(TextEditTest, TabMovesTheFocusAndEscapeRestores) {
   CreateObject("first", "BUTTONC", "One", "", "", "", 10, 10, 80, 30);
   CreateObject("second", "BUTTONC", "Two", "", "", "", 10, 50, 80, 70);
+  const std::string before = FocusedName();
   Type("x");
   Key(kVkTab);
   EXPECT_EQ(Edit("a"), "ax");
-  EXPECT_EQ(FocusedName(), "first");
+  EXPECT_EQ(FocusedName(), before == "first" ? "second" : "first");
+  Type("x");
+  Key(kVkEscape);
+  ts::PushButton(1, false);
+  EXPECT_EQ(Edit("a"), "a");
+  EXPECT_EQ(FocusedName(), before == "first" ? "second" : "first");
 }
 
 // ---- Completion ----------------------------------------------------------------------------------
@@ -661,18 +667,19 @@ TEST_F(TextEditTest, ModifierDisplayDrawsLatchedKeysRightToLeft) {
     for (int32_t dx = 1; dx <= p.width; ++dx) {
       for (int32_t dy = 1; dy <= 10; ++dy) qim::SetStorePixel(x + dx, 400 + dy, p.colour);
     }
-    qim::RegisterPicture(p.name, x + 1, 401, x + p.width, 410);
+    qim::RegisterPicture(p.name, x, 400, x + p.width, 410);  // as the small skin registers its parts
     x += p.width + 2;
   }
   const int32_t plus = qim::PictureProperty("guiplus", "SIZEX");
   const int32_t key = qim::PictureProperty("guishift", "SIZEX");
   const int32_t y = 760 - 17 + 2;
   const int32_t right = 1000 - 50;
-  // Shift and Control: "+" then shift just left of it, then "+" and control further left.
+  // Shift and Control: "+" then shift just left of it, then "+" and control further left. A
+  // picture drawn at x covers x + 1 .. x + SIZEX + 1, so each key covers its "+"'s first column.
   ModifierIndicator(1, true, true, false, "SHIFT");
-  EXPECT_EQ(Pixel(right - plus - 3 + 1, y), parts[0].colour);
+  EXPECT_EQ(Pixel(right - plus - 3 + 2, y), parts[0].colour);
   EXPECT_EQ(Pixel(right - plus - 3 - key + 1, y), parts[1].colour);
-  EXPECT_EQ(Pixel(right - 2 * (plus + 3) - key + 1, y), parts[0].colour);
+  EXPECT_EQ(Pixel(right - 2 * (plus + 3) - key + 2, y), parts[0].colour);
   EXPECT_EQ(Pixel(right - 2 * (plus + 3) - 2 * key + 1, y), parts[3].colour);
   ModifierIndicator(-1, true, true, false, "");
   EXPECT_EQ(Pixel(right - plus - 3 + 1, y), 0u);

@@ -33,6 +33,7 @@ class TextEditTest : public ObjectsTest {
     ts::PushButton(1, false);  // the release of the click that opened the box
   }
 
+ public:
   // The virtual-key code of a typed character.
   static int32_t KeyOf(char c) {
     switch (c) {
