@@ -1,38 +1,35 @@
-// Bounded, exception-free reading of small text files.
+// Bounded, exception-free reading of small text files, through the platform's file reader.
 #include "gui/environment/config_lines.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "gui/text/splitters.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 
 namespace tavixgui {
 
 LinesRead ReadConfigLines(const std::string& file, const std::function<bool(const std::string&)>& line) {
+  // A folder of that name never opens as a file on the window system these files come from.
   if (tavixunit::IsFolder(file)) return LinesRead::kNotOpened;
-  std::FILE* handle = std::fopen(file.c_str(), "rb");
-  if (handle == nullptr) return LinesRead::kNotOpened;
-  std::string text;
-  bool in_line = false;
-  bool go_on = true;
-  size_t read = 0;
-  for (int c = std::fgetc(handle); go_on && c != EOF && read < kMaxConfigBytes; c = std::fgetc(handle), ++read) {
-    if (c == '\n') {
-      if (!text.empty() && text.back() == '\r') text.pop_back();
-      go_on = line(text);
-      text.clear();
-      in_line = false;
-    } else {
-      if (text.size() < kLineLength) text.push_back(static_cast<char>(c));
-      in_line = true;
-    }
+  tavixunit::FileReader reader(file);
+  if (reader.Status() == tavixunit::FileStatus::kMissing || reader.Status() == tavixunit::FileStatus::kRefused) {
+    return LinesRead::kNotOpened;
   }
-  const bool failed = std::ferror(handle) != 0;
-  std::fclose(handle);
-  if (failed) return LinesRead::kReadError;
-  if (go_on && in_line) {
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    line(text);
+  if (!reader.IsOpen()) return LinesRead::kReadError;
+  // Only the first kMaxConfigBytes count: one block read, then cut into lines here.
+  std::string text(static_cast<size_t>(std::min<int64_t>(reader.Size(), kMaxConfigBytes)), '\0');
+  text.resize(reader.ReadBlock(text.data(), text.size()));
+  if (reader.Status() != tavixunit::FileStatus::kGood) return LinesRead::kReadError;
+  std::string_view rest(text);
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    std::string_view one = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!one.empty() && one.back() == '\r') one.remove_suffix(1);
+    if (!line(std::string(one.substr(0, kLineLength)))) break;
   }
   return LinesRead::kRead;
 }

@@ -15,8 +15,8 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/folders.h"
-#include "platform/text.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tavixgui {

@@ -143,8 +143,11 @@ int32_t FocusNext() {
   for (int32_t step = 1; step <= count; ++step) {
     const int32_t slot = (from + step - 1) % count + 1;
     if (!TakesFocus(ObjectSlot(slot))) continue;
+    // The previous object is drawn again to take its frame away; a window is not, since its
+    // interior would cover every object on it (a window gets the focus only by creation or a
+    // click, never a frame).
     const int32_t previous = gui.focused;
-    DrawObject(previous);
+    if (ObjectSlot(previous).type_code != kWindow) DrawObject(previous);
     gui.focused = slot;
     DrawFocusFrame();
     return slot;

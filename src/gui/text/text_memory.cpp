@@ -1,13 +1,13 @@
 // The text memory with its commands and file, and the fast-text matcher.
 #include "gui/text/text_memory.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "gui/text/keyboard.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -72,37 +72,38 @@ bool ReadCount(const std::string& line, int32_t& count) {
   return true;
 }
 
-// The whole file, when it opens and is no larger than a memory file can be.
-bool ReadMemoryFile(const std::string& file_name, std::string& content) {
-  std::ifstream file(file_name, std::ios::binary);
-  if (!file.is_open()) return false;
-  content.clear();
-  std::array<char, 64 * 1024> chunk;
-  while (content.size() <= kTextMemoryFileBytes) {
-    file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    content.append(chunk.data(), static_cast<size_t>(file.gcount()));
-    if (!file) break;
-  }
-  return !file.bad() && content.size() <= kTextMemoryFileBytes;
+// The next line of `content` from `at` without its LF or CR LF, cut to `limit` bytes; false at
+// the end of the content.
+bool NextLine(const std::string& content, size_t& at, std::string& line, size_t limit) {
+  if (at >= content.size()) return false;
+  size_t end = content.find('\n', at);
+  if (end == std::string::npos) end = content.size();
+  size_t stop = end;
+  if (stop > at && content[stop - 1] == '\r') --stop;
+  line = content.substr(at, std::min(stop - at, limit));
+  at = end + 1;
+  return true;
 }
 
 void Load(const std::string& file_name) {
+  // The whole file through the platform's reader: a folder, a read error or a file larger than a
+  // memory file can be leaves the memory as it was.
   std::string content;
-  if (!ReadMemoryFile(file_name, content)) {
+  if (!tavixunit::ReadFileContents(file_name, kTextMemoryFileBytes, content)) {
     ShowWarning("Could not load Text_Memory");
     return;
   }
-  std::stringbuf in(content, std::ios::in);
+  size_t at = 0;
   std::string line;
   int32_t wanted = 0;
-  if (!tavixunit::ReadBoundedLine(in, line, kCountLineLength) || !ReadCount(line, wanted)) {
+  if (!NextLine(content, at, line, kCountLineLength) || !ReadCount(line, wanted)) {
     ShowWarning("Could not load Text_Memory");
     return;
   }
   // The file's count is only an upper bound: a short file gives the entries it holds.
   std::vector<std::string> read;
   read.reserve(static_cast<size_t>(wanted));
-  while (static_cast<int32_t>(read.size()) < wanted && tavixunit::ReadBoundedLine(in, line, kTextMemoryTextLength)) {
+  while (static_cast<int32_t>(read.size()) < wanted && NextLine(content, at, line, kTextMemoryTextLength)) {
     read.push_back(line);
   }
   Clear();

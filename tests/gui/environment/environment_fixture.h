@@ -7,11 +7,9 @@
 #include <memory>
 
 #include "gui/environment/environment.h"
-#include "gui/text/splitters.h"
-#include "picture/draw.h"
-#include "picture/qim_file.h"
+#include "gui/text/gui_text.h"
 #include "picture/state.h"
-#include "picture/store.h"
+#include "platform/state.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
 
@@ -21,9 +19,9 @@ class EnvironmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
+    tavixunit::ResetPlatformState();
     qim::ResetPictureState();
-    qim::ResetQimReader();
-    tavixgui::ResetSplitters();
+    tavixgui::ResetGuiTextState();
     scratch_ = std::make_unique<ScratchFolder>("velmora-environment");
     tavixgui::ResetGuiEnvironmentState();
   }

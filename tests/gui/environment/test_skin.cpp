@@ -5,6 +5,7 @@
 
 #include "environment_fixture.h"
 #include "gui/environment/skin.h"
+#include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/folders.h"
 #include "skin_fixture.h"

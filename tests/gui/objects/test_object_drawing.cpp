@@ -69,8 +69,10 @@ TEST_F(ObjectsTest, FocusSkipsWhatCannotTakeItAndNeverSpins) {
   CreateObject("ok", "buttonc", "OK", "", "", "", 10, 400, 0, 0);
   DeleteObject("gone", "NAME");
   EXPECT_EQ(FocusedName(), "main_window");
+  RedrawAll();
   EXPECT_EQ(FocusNext(), 7);
   EXPECT_EQ(FocusedName(), "box");
+  EXPECT_EQ(Pixel(11, 401), SmallSkinColour("btncleft"));  // the window was not drawn over "ok"
   EXPECT_EQ(FocusNext(), 9);
   EXPECT_EQ(FocusNext(), 7);  // round again, past the window, its layers and the drag handle
   ResetObjects(0);

@@ -1,0 +1,39 @@
+// The choice of a loader by the file name's extension.
+
+#include "picture/file_type.h"
+
+#include "picture/bmp.h"
+#include "picture/icon.h"
+#include "picture/jpeg.h"
+#include "picture/qim_file.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+namespace qim {
+
+void LoadPictureFile(const std::string& file_name) {
+  const size_t dot = file_name.rfind('.');
+  const std::string base = dot == std::string::npos ? file_name : file_name.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? std::string() : file_name.substr(dot + 1);
+  const std::string kind = tavixunit::UpperCase(extension);
+
+  if (kind == "QIM") {
+    LoadQimPicture(base);
+  } else if (kind == "BMP" || kind == "RLE") {
+    LoadBmpPicture(base);
+  } else if (kind == "ICO") {
+    LoadIconPicture(base, ".ico");
+  } else if (kind == "CUR") {
+    LoadIconPicture(base, ".cur");
+  } else if (kind == "QIMRAW") {
+    // The file is the one named; only the picture is known by the base.
+    LoadQimRaw(base, file_name);
+  } else if (kind == "JPG" || kind == "JPEG") {
+    LoadJpegPicture(file_name);
+  } else {
+    tavixunit::ShowMessageBox("Error", " Cannot open files of filetype \"" + extension + "\"", "OK", "!",
+                              "APPLICATION");
+  }
+}
+
+}  // namespace qim
