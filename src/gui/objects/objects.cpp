@@ -12,6 +12,7 @@
 #include "gui/environment/skin.h"
 #include "gui/objects/gui_state.h"
 #include "gui/objects/gui_step.h"
+#include "gui/objects/text_edit.h"
 #include "gui/text/splitters.h"
 #include "picture/store.h"
 #include "platform/draw.h"
@@ -432,6 +433,7 @@ void ResetGuiObjectsState() {
   state = State{};
   ResetHitMap();
   ResetGuiStep();
+  ResetTextEditor();
 }
 
 }  // namespace tavixgui
