@@ -294,9 +294,10 @@ TEST_F(StepTest, TextBoxClickEditsItsValue) {
     CreateObject("name", type, "ab", "", "", "", 100, 100, 300, 0);
     RestAt(110, 105);
     EXPECT_EQ(CurrentCursor(), CursorFile("TYPE")) << type;
+    // The editor reads each key on the first poll of its wait: presses only, no releases.
     ts::PushButton(1, true);
     ts::PushButton(1, false);
-    for (int32_t key : {kVkLetterA, kVkLetterB, kVkReturn}) ts::PushKey(key);
+    for (int32_t key : {kVkLetterA, kVkLetterB, kVkReturn}) ts::PushKeyDown(key);
     GuiStep();
     EXPECT_EQ(tavixunit::UpperCase(GetObjectValue("name")), "ABAB") << type;
     EXPECT_EQ(FocusedName(), "name") << type;
