@@ -12,6 +12,7 @@
 #include "gui/objects/objects.h"
 #include "gui/text/splitters.h"
 #include "picture/draw.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/testing.h"
@@ -36,8 +37,7 @@ void EnterGameFolder() {
 
 void StartWithSkin() {
   tavixunit::testing::ResetHeadless();
-  qim::ResetStoreModule();
-  qim::ResetDrawModule();
+  qim::ResetPictureState();
   tavixgui::ResetSplitters();
   tavixgui::ResetGuiEnvironmentState();
   tavixgui::ResetGuiObjectsState();

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <streambuf>
 
 #include "platform/services.h"
 
@@ -27,6 +28,17 @@ bool ReplaceFileContents(const std::string& path, const std::string& content) {
   if (ok) ok = std::rename(fresh.c_str(), path.c_str()) == 0;
   if (!ok) std::remove(fresh.c_str());
   return ok;
+}
+
+bool ReadBoundedLine(std::streambuf& in, std::string& line, size_t keep) {
+  line.clear();
+  int c = in.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.sbumpc()) {
+    if (line.size() < keep) line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
 }
 
 // ---- Reading files --------------------------------------------------------------------------------

@@ -79,6 +79,9 @@ std::string RemoveCharacter(const std::string& text, char character);  // every 
 // `path` untouched, when anything fails.
 bool ReplaceFileContents(const std::string& path, const std::string& content);
 // Files from elsewhere are read through platform/files.h.
+// The next line of `in` without its LF or CR LF, of which only the first `keep` bytes are kept
+// (a file from elsewhere may hold a line of any length); false at the end of the input.
+bool ReadBoundedLine(std::streambuf& in, std::string& line, size_t keep);
 void SortTexts(std::vector<std::string>& list);  // ascending by bytes; prints its bounds on standard output
 
 // ---- Sound -------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "gui/environment/skin.h"
 #include "gui/text/splitters.h"
 #include "picture/draw.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/testing.h"
@@ -36,8 +37,7 @@ class ControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    qim::ResetStoreModule();
-    qim::ResetDrawModule();
+    qim::ResetPictureState();
     ResetSplitters();
     ResetGuiEnvironmentState();
     folder_.emplace("gui-controls");

@@ -11,6 +11,7 @@
 #include "gui/objects/objects.h"
 #include "gui/text/splitters.h"
 #include "picture/draw.h"
+#include "picture/state.h"
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/testing.h"
@@ -26,8 +27,7 @@ class ObjectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
-    qim::ResetStoreModule();
-    qim::ResetDrawModule();
+    qim::ResetPictureState();
     ResetSplitters();
     ResetGuiEnvironmentState();
     ResetGuiObjectsState();

@@ -1,0 +1,103 @@
+// The text box's context menu and the display of latched modifier keys.
+#include <algorithm>
+#include <vector>
+
+#include "gui/environment/controls.h"
+#include "gui/environment/cursors.h"
+#include "gui/objects/text_edit.h"
+#include "gui/objects/text_edit_internal.h"
+#include "gui/text/keyboard.h"
+#include "picture/draw.h"
+#include "picture/store.h"
+#include "platform/draw.h"
+#include "platform/services.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace tavixgui {
+
+namespace {
+
+constexpr uint32_t kBlack = tavixunit::MakeColour(0, 0, 0);
+constexpr int32_t kIndicatorRight = 50;   // the display ends this far left of the window's right edge
+constexpr int32_t kIndicatorHeight = 17;  // and stands this high above its bottom
+enum MenuChoice : int32_t { kCut = 1, kCopy, kPaste, kDelete, kUpcase, kLowercase, kFlip, kMultiple, kQmell };
+const std::vector<std::string> kMenuEntries = {"cut",       "copy", "paste",    "delete", "upcase",
+                                               "lowercase", "flip", "multiple", "Q-MELL"};
+
+// The width the display gives a skin picture: its SIZEX, 0 when the skin lacks it.
+int32_t PartWidth(const std::string& picture) {
+  return qim::LocatePicture(picture) == 0 ? 0 : qim::PictureProperty(picture, "SIZEX");
+}
+
+int32_t Saturate(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+// Draws "+" and the key's picture leftwards from x.
+void DrawKeyPair(int32_t& x, int32_t y, const std::string& picture) {
+  x = Saturate(int64_t{x} - PartWidth("guiplus") - 3);
+  if (qim::LocatePicture("guiplus") != 0) qim::DrawPicture("guiplus", x, y);
+  x = Saturate(int64_t{x} - PartWidth(picture));
+  if (qim::LocatePicture(picture) != 0) qim::DrawPicture(picture, x, y);
+}
+
+}  // namespace
+
+void ModifierIndicator(int32_t mode, bool shift, bool control, bool alt, const std::string& key) {
+  if (!shift && !control && !alt) return;
+  using tavixunit::EqualsIgnoreCase;
+  const bool modifier =
+      EqualsIgnoreCase(key, "CONTROL") || EqualsIgnoreCase(key, "SHIFT") || EqualsIgnoreCase(key, "ALT");
+  const std::string shown = modifier ? std::string() : key;
+  const int32_t width = tavixunit::WindowWidth();
+  const int32_t height = tavixunit::WindowHeight();
+  const int32_t y = height - kIndicatorHeight;
+  if (mode == -1) {
+    const int64_t left = int64_t{width} - kIndicatorRight - 4 * int64_t{PartWidth("guiplus")} -
+                         PartWidth("guicontrol") - PartWidth("guishift") - PartWidth("guialt") - 10 -
+                         tavixunit::TextWidth(shown);
+    tavixunit::FillBox(Saturate(left), y, width - 40, height, kBlack, kBlack);
+  } else if (mode == 1) {
+    int32_t x = width - kIndicatorRight;
+    if (!shown.empty()) {
+      const int32_t text_width = tavixunit::TextWidth(shown);
+      const int32_t kept_mode = tavixunit::BackgroundMode();
+      tavixunit::SetBackgroundMode("OPAQUE");
+      tavixunit::WriteAt(Saturate(int64_t{x} - text_width - 3 + 2), y, shown);
+      tavixunit::SetBackgroundMode(kept_mode == 1 ? "TRANSPARENT" : "OPAQUE");
+      x = Saturate(int64_t{x} - text_width - 3);
+    }
+    if (shift) DrawKeyPair(x, y, "guishift");
+    if (alt) DrawKeyPair(x, y, "guialt");
+    if (control) DrawKeyPair(x, y, "guicontrol");
+  }
+}
+
+std::string TextBoxMenu(int32_t x, int32_t y, const std::string& text) {
+  // A password never leaves its box, and nothing from outside is put into one.
+  const bool password = CurrentEditor().password;
+  std::string result = text;
+  const int32_t choice = PopupList(x, y, static_cast<int32_t>(kMenuEntries.size()), kMenuEntries);
+  switch (choice) {
+    case kCut:
+    case kCopy:
+      if (password) break;
+      SetEditorClipboard(text);
+      tavixunit::PutClipboardText(text);
+      if (choice == kCut) result.clear();
+      break;
+    case kPaste:
+      if (!password) result = OneLineText(EditorClipboard()).substr(0, kTextBoxTextLimit);
+      break;
+    case kDelete: result.clear(); break;
+    case kUpcase: result = GreekUpper(text); break;
+    case kFlip: std::reverse(result.begin(), result.end()); break;
+    case kLowercase:
+    case kMultiple:
+    case kQmell:
+    default: break;
+  }
+  SetGuiCursor(CursorFile("TYPE"));
+  return result;
+}
+
+}  // namespace tavixgui
