@@ -2,7 +2,10 @@
 
 #include "picture/state.h"
 
+#include "picture/bmp.h"
 #include "picture/draw_buffered.h"
+#include "picture/effects.h"
+#include "picture/icon.h"
 #include "picture/jpeg.h"
 #include "picture/qim_file.h"
 #include "picture/store.h"
@@ -14,6 +17,9 @@ void ResetPictureState() {
   ResetBufferedDrawing();
   ResetJpegState();
   ResetQimReader();
+  ResetBmpState();
+  ResetIconState();
+  ResetEffectsState();
 }
 
 }  // namespace qim

@@ -25,8 +25,6 @@ class EffectsTest : public testing::StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    ResetDrawModule();
-    ResetEffectsState();
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     tavixunit::FillScreen(kBackground);
   }

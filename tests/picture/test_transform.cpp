@@ -23,7 +23,6 @@ class TransformTest : public testing::StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    ResetDrawModule();
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
   }
 
