@@ -5,16 +5,20 @@
 #include <string>
 
 #include "gui/environment/controls.h"
+#include "gui/environment/skin.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/objects.h"
 #include "picture/draw.h"
 #include "platform/draw.h"
+#include "platform/text.h"
 
 namespace gallery {
 
 namespace {
 
 using tavixgui::CreateObject;
+
+constexpr int32_t kEchoY = 724;  // the bottom line, where the gallery echoes what it read
 
 // A caption over a group of examples.
 void Heading(const std::string& text, int32_t x, int32_t y) { CreateObject("", "LABEL", text, "", "", "", x, y, 0, 0); }
@@ -115,11 +119,24 @@ void BuildGalleryScreen(const std::string& skin) {
   Bars(520, 200);
   Lists(30, 360);
   PictureButtons(520, 360);
-  Heading("Tab moves the focus; Escape closes the gallery", 30, 700);
+  Heading("Tab moves the focus, Space or Enter activates it; drag the title bar; Escape closes", 30, 700);
+  // The title bar drags the window (the window controls at its right end stay clickable).
+  CreateObject("movehandle", "MAINWINDOWMOVE", "1", "main_window", "", "PICK", 0, 0, kWidth - 120, 24);
   tavixgui::RedrawAll();
   const char* states[] = {"1", "2", "3"};
   for (int32_t i = 0; i < 3; ++i) tavixgui::DrawSkinButton("small", states[i], 520 + i * 40, 382);
   tavixgui::FocusNext();  // the first button shows the focus frame
+}
+
+void Echo(const std::string& name, const std::string& value) {
+  const uint32_t background = tavixgui::SkinColour(tavixgui::kColourWindowBackground);
+  tavixunit::FillBox(30, kEchoY, kWidth - 30, kEchoY + 20, background, background);
+  tavixgui::DrawCaptionText("Read: " + name + " = \"" + value + "\"", 30, kEchoY);
+}
+
+bool IsButton(const std::string& name) {
+  const std::string type = tavixunit::UpperCase(tavixgui::GetObjectProperty(name, "TYPE"));
+  return type == "BUTTONC" || type == "BUTTONCLP";
 }
 
 }  // namespace gallery

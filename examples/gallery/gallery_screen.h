@@ -14,5 +14,8 @@ constexpr char kTitle[] = "TavixGUI gallery";
 std::string StartGallery(const std::string& skin);
 // Builds every object type in its states and draws the screen.
 void BuildGalleryScreen(const std::string& skin);
+// Writes what the program read on the bottom line: the activated object and its VALUE.
+void Echo(const std::string& name, const std::string& value);
+bool IsButton(const std::string& name);  // a caption or clip button, which the program puts back to rest
 
 }  // namespace gallery

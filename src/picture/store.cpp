@@ -2,9 +2,12 @@
 // removal, unloading and reset.
 #include "picture/store.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <new>
 
 #include "picture/picture_log.h"
 #include "platform/text.h"
@@ -21,9 +24,33 @@ namespace {
 static_assert(kTableSlots == kMaxPictures + 1);
 static_assert(kCellCount == 3343552);
 
+// The pixel memory: 13 MB that a program mostly leaves unused (the game fills a tile sheet and a
+// few skin pictures). Pages come from the system already zeroed and become resident only when
+// written; clearing hands them back, so a reset costs nothing and leaves nothing resident.
+class CellMemory {
+ public:
+  CellMemory() {
+    void* block = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    cells_ = static_cast<uint32_t*>(block);
+  }
+  ~CellMemory() { munmap(cells_, kBytes); }
+  CellMemory(const CellMemory&) = delete;
+  CellMemory& operator=(const CellMemory&) = delete;
+
+  uint32_t& operator[](size_t index) { return cells_[index]; }
+  uint32_t* data() { return cells_; }
+  // Every cell reads as 0 again; the pages go back to the system.
+  void Clear() {
+    if (madvise(cells_, kBytes, MADV_DONTNEED) != 0) std::fill(cells_, cells_ + kCellCount, 0u);
+  }
+
+ private:
+  static constexpr size_t kBytes = sizeof(uint32_t) * kCellCount;
+  uint32_t* cells_ = nullptr;
+};
+
 struct State {
-  // One block for the life of the program; a store reset clears it in place.
-  std::vector<uint32_t> cells = std::vector<uint32_t>(kCellCount, 0);
   std::array<QIM_INFO, kTableSlots + 1> table;        // slots 1..256; [0] unused
   std::array<int32_t, kSettingSlots + 1> settings{};  // slots 1..8; [0] unused; [5] is the count
   int32_t load_x = 0;
@@ -46,6 +73,8 @@ struct Hooks {
 };
 
 State state;
+// One block for the life of the program; a store reset clears it in place.
+CellMemory cells;
 Hooks hooks;
 const QIM_INFO kBlankRecord{};
 
@@ -78,7 +107,7 @@ void BlackenCells(const QIM_INFO& record) {
   const int64_t y_to = std::min<int64_t>(record.y2, kMemoryHeight);
   for (int64_t y = y_from; y <= y_to; ++y) {
     for (int64_t x = x_from; x <= x_to; ++x) {
-      state.cells[CellIndex(static_cast<int32_t>(x), static_cast<int32_t>(y))] = 0;
+      cells[CellIndex(static_cast<int32_t>(x), static_cast<int32_t>(y))] = 0;
     }
   }
 }
@@ -134,7 +163,10 @@ inline constexpr std::array<NamedProperty, 15> kProperties{{
 // ============================================================================================
 // Module and hooks
 // ============================================================================================
-void ResetStoreModule() { state = State{}; }
+void ResetStoreModule() {
+  state = State{};
+  cells.Clear();
+}
 
 void SetPrepareImagesHook(PrepareImagesHook hook) { state.prepare = hook; }
 void SetReleaseImageHook(ReleaseImageHook hook) { hooks.release = hook; }
@@ -271,7 +303,7 @@ void ResetPictureStore() {
   state.load_x = 0;
   state.load_y = 0;
   state.settings.fill(0);
-  std::fill(state.cells.begin(), state.cells.end(), 0u);
+  cells.Clear();
   for (int32_t i = 1; i <= kTableSlots; ++i) {
     QIM_INFO& record = state.table[i];
     if (record.ready.exists) ReleaseImage(record.ready);
@@ -342,13 +374,13 @@ int32_t PicturePropertyByNumber(int32_t index, int32_t number) {
 // ============================================================================================
 bool InStoreMemory(int32_t x, int32_t y) { return x >= 1 && x <= kMemoryWidth && y >= 1 && y <= kMemoryHeight; }
 
-uint32_t GetStorePixel(int32_t x, int32_t y) { return InStoreMemory(x, y) ? state.cells[CellIndex(x, y)] : 0; }
+uint32_t GetStorePixel(int32_t x, int32_t y) { return InStoreMemory(x, y) ? cells[CellIndex(x, y)] : 0; }
 
 void SetStorePixel(int32_t x, int32_t y, uint32_t colour) {
-  if (InStoreMemory(x, y)) state.cells[CellIndex(x, y)] = colour;
+  if (InStoreMemory(x, y)) cells[CellIndex(x, y)] = colour;
 }
 
-uint32_t* StoreCells() { return state.cells.data(); }
+uint32_t* StoreCells() { return cells.data(); }
 
 // ============================================================================================
 // Settings, load position, transparency

@@ -41,6 +41,9 @@ struct Event {
 bool PollEvent(Event& event);  // Takes at most one waiting event without blocking.
 void WaitEvent(Event& event);  // Blocks until an event arrives (presents pending pixels first).
 bool HasEvent();               // Whether an event is waiting, without taking it.
+// Waits until an event is waiting or ms have passed (ms < 0: no limit), presenting pending
+// pixels first; takes nothing. True when an event is waiting.
+bool WaitEventTimeout(int32_t ms);
 
 // ---- Window ---------------------------------------------------------------------------------
 // Opens the one main window, borderless, at (0, 0). style_kind is the caller's selector (0 is the
@@ -75,6 +78,8 @@ void Present(bool immediately);  // Shows changed pixels (throttled unless immed
 // ---- Pointer and keyboard ---------------------------------------------------------------------
 void PointerPosition(int32_t& screen_x, int32_t& screen_y);
 void WarpPointer(int32_t screen_x, int32_t screen_y);
+bool ButtonHeld(int32_t button);  // the button is down now, wherever the pointer is (1 left, 2 middle, 3 right)
+bool HasInputFocus();             // the main window gets the keys
 bool CapsLockOn();
 bool CapsLockHeld();
 std::string KeyboardLayoutId();  // 8 hexadecimal digits, Windows style ("00000409").

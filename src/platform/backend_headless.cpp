@@ -2,6 +2,7 @@
 // a virtual clock and scripted message boxes. Behaves like the real backend wherever a caller
 // can tell, so the code above it runs unchanged in tests.
 
+#include <array>
 #include <deque>
 #include <utility>
 
@@ -33,6 +34,9 @@ struct State {
   std::function<void()> idle_handler;
   int32_t pointer_x = 0;
   int32_t pointer_y = 0;
+  std::array<bool, 4> buttons_held{};  // 1-based; as the delivered events left them, or as a test set them
+  bool input_focus = true;
+  int32_t timed_waits = 0;
   bool caps_on = false;
   bool caps_held = false;
   std::string layout_id = "00000409";
@@ -82,11 +86,26 @@ std::string IconWord(int32_t style) {
 // =============================================================================================
 namespace backend {
 
+namespace {
+
+// The queue's front goes to the caller; a button event also moves the button as the window
+// system sees it.
+Event TakeFront() {
+  Event event = state.queue.front();
+  state.queue.pop_front();
+  if ((event.kind == EventKind::kButtonDown || event.kind == EventKind::kButtonUp) && event.button >= 1 &&
+      event.button <= 3) {
+    state.buttons_held[static_cast<size_t>(event.button)] = event.kind == EventKind::kButtonDown;
+  }
+  return event;
+}
+
+}  // namespace
+
 bool PollEvent(Event& event) {
   Present(false);
   if (state.queue.empty()) return false;
-  event = state.queue.front();
-  state.queue.pop_front();
+  event = TakeFront();
   return true;
 }
 
@@ -94,11 +113,24 @@ void WaitEvent(Event& event) {
   Present(true);
   if (state.queue.empty() && state.idle_handler) state.idle_handler();
   if (state.queue.empty()) throw testing::NoInput();
-  event = state.queue.front();
-  state.queue.pop_front();
+  event = TakeFront();
 }
 
 bool HasEvent() { return !state.queue.empty(); }
+
+// The idle handler stands for input that arrives during the wait; without any, a timed wait
+// lets the clock run to its end, and an endless one has nothing to wait for.
+bool WaitEventTimeout(int32_t ms) {
+  Present(true);
+  if (!state.queue.empty()) return true;
+  if (state.idle_handler) state.idle_handler();
+  if (!state.queue.empty()) return true;
+  if (ms < 0) throw testing::NoInput();
+  ++state.timed_waits;
+  state.ticks += static_cast<uint64_t>(ms);
+  state.slept += static_cast<uint64_t>(ms);
+  return false;
+}
 
 bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, int32_t style_kind) {
   if (state.fail_window || width <= 0 || height <= 0) return false;
@@ -167,6 +199,12 @@ void WarpPointer(int32_t screen_x, int32_t screen_y) {
   state.pointer_x = screen_x;
   state.pointer_y = screen_y;
 }
+
+bool ButtonHeld(int32_t button) {
+  return button >= 1 && button <= 3 && state.buttons_held[static_cast<size_t>(button)];
+}
+
+bool HasInputFocus() { return state.input_focus; }
 
 bool CapsLockOn() { return state.caps_on; }
 bool CapsLockHeld() { return state.caps_held; }
@@ -288,6 +326,12 @@ void SetCapsLock(bool on, bool held) {
 
 void SetKeyboardLayoutId(const std::string& id) { state.layout_id = id; }
 
+void SetButtonHeld(int32_t button, bool held) {
+  if (button >= 1 && button <= 3) state.buttons_held[static_cast<size_t>(button)] = held;
+}
+
+void SetInputFocus(bool focus) { state.input_focus = focus; }
+
 void SetScreenSize(int32_t width, int32_t height) {
   state.screen_width = width;
   state.screen_height = height;
@@ -298,6 +342,7 @@ void SetIdleHandler(std::function<void()> handler) { state.idle_handler = std::m
 void SetTickCount(uint32_t ms) { state.ticks = ms; }
 void AdvanceTime(uint32_t ms) { state.ticks += ms; }
 uint64_t TotalSlept() { return state.slept; }
+int32_t TimedWaitsRunOut() { return state.timed_waits; }
 
 void AnswerMessageBoxes(const std::vector<int32_t>& answers) { state.answers.assign(answers.begin(), answers.end()); }
 

@@ -38,6 +38,9 @@ struct State {
   bool caps_held = false;
   std::array<SDL_Cursor*, kSystemCursorCount> system_cursors{};
   SDL_Cursor* image_cursor = nullptr;
+  // An event a timed wait took from SDL (SDL's wait cannot leave it queued); the next take gets it.
+  SDL_Event waited{};
+  bool has_waited = false;
   bool no_display = false;  // no driver that shows a window could start
 };
 
@@ -232,7 +235,14 @@ void TakeLatestMotion(SDL_Event& e) {
 bool TakeTranslated(Event& event, bool block) {
   SDL_Event e;
   for (;;) {
-    const int got = block ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
+    int got = 0;
+    if (state.has_waited) {
+      e = state.waited;
+      state.has_waited = false;
+      got = 1;
+    } else {
+      got = block ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
+    }
     if (got == 0) {
       if (!block) return false;
       SDL_Delay(1);  // a wait error: keep waiting, as a GetMessage loop would, without spinning
@@ -263,6 +273,11 @@ void WaitEvent(Event& event) {
 
 bool HasEvent() {
   if (state.window == nullptr) return false;
+  if (state.has_waited) {
+    Event ignored;
+    if (Translate(state.waited, ignored)) return true;
+    state.has_waited = false;
+  }
   SDL_PumpEvents();
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
@@ -271,6 +286,38 @@ bool HasEvent() {
     SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
   return false;
+}
+
+bool WaitEventTimeout(int32_t ms) {
+  Present(true);
+  if (state.window == nullptr) {
+    if (ms > 0) SDL_Delay(static_cast<uint32_t>(ms));
+    return false;
+  }
+  if (HasEvent()) return true;
+  // SDL blocks on the X connection here, so the process sleeps until the server has something
+  // for it. Events the program never sees (SDL's own bookkeeping) do not end the wait.
+  const uint32_t start = Now();
+  for (;;) {
+    int32_t left = -1;
+    if (ms >= 0) {
+      const uint32_t passed = Now() - start;
+      if (passed >= static_cast<uint32_t>(ms)) return false;
+      left = ms - static_cast<int32_t>(passed);
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, left) == 0) {
+      if (ms >= 0) return false;
+      SDL_Delay(1);  // a wait error with no limit: keep waiting without spinning
+      continue;
+    }
+    Event ignored;
+    if (Translate(e, ignored)) {
+      state.waited = e;
+      state.has_waited = true;
+      return true;
+    }
+  }
 }
 
 // ---- Window ---------------------------------------------------------------------------------
@@ -434,6 +481,29 @@ void WarpPointer(int32_t screen_x, int32_t screen_y) {
   }
   XWarpPointer(state.display, 0, DefaultRootWindow(state.display), 0, 0, 0, 0, screen_x, screen_y);
   XFlush(state.display);
+}
+
+bool ButtonHeld(int32_t button) {
+  if (button < 1 || button > 3) return false;
+  if (state.display == nullptr) {
+    // SDL numbers the buttons as we do: 1 left, 2 middle, 3 right.
+    return EnsureVideo() && (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON(button)) != 0;
+  }
+  ::Window root = 0;
+  ::Window child = 0;
+  int root_x = 0;
+  int root_y = 0;
+  int win_x = 0;
+  int win_y = 0;
+  unsigned int mask = 0;
+  XQueryPointer(state.display, DefaultRootWindow(state.display), &root, &child, &root_x, &root_y, &win_x, &win_y,
+                &mask);
+  static constexpr std::array<unsigned int, 4> kMasks = {0, Button1Mask, Button2Mask, Button3Mask};
+  return (mask & kMasks[static_cast<size_t>(button)]) != 0;
+}
+
+bool HasInputFocus() {
+  return state.window != nullptr && (SDL_GetWindowFlags(state.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
 bool CapsLockOn() { return (SDL_GetModState() & KMOD_CAPS) != 0; }

@@ -1,10 +1,13 @@
 // The window procedure, the polled input cells and the message pumps.
 //
 // The window procedure only writes cells; every reader pumps at most one event per poll and
-// then reads, and consumes, the cell it wants. Key and button state are single cells, not
-// queues: an event nobody reads before the next one of its kind is overwritten.
+// then reads, and consumes, the cell it wants. Button state is a single cell per button: a
+// report nobody reads before the next one is overwritten. Keys are the exception: a key that
+// another poll lets through (a button read, a KeyDown query) waits in a short queue for the next
+// key read, as it would have waited in the window system's queue, so fast typing is never lost.
 
 #include <array>
+#include <deque>
 
 #include "platform/backend.h"
 #include "platform/internal.h"
@@ -15,8 +18,12 @@
 namespace tavixunit {
 namespace {
 
+// Keys let through by polls that do not read keys; beyond this many the oldest is dropped.
+constexpr size_t kUnreadKeys = 32;
+
 struct State {
   int32_t pending_key = kNoKey;
+  std::deque<int32_t> unread_keys;  // every key let through and not yet read, oldest first
   int32_t last_key = 0;
   std::array<int32_t, 4> buttons = {kNothingNew, kNothingNew, kNothingNew, kNothingNew};  // 1-based
   int32_t wheel = kNothingNew;
@@ -113,28 +120,40 @@ int32_t MouseY() {
 
 void SetMousePosition(int32_t x, int32_t y) { backend::WarpPointer(x + WindowX(), y + WindowY()); }
 
+bool MouseButtonHeld(int32_t button) {
+  if (button < 1 || button > 3) button = 1;
+  return backend::ButtonHeld(button);
+}
+
 // ---- Keyboard ---------------------------------------------------------------------------------
+
+namespace {
+
+// The oldest key let through and not read yet, as a key read takes it.
+std::string TakeUnreadKey() {
+  state.last_key = state.unread_keys.front();
+  state.unread_keys.pop_front();
+  return KeyName(state.last_key);
+}
+
+}  // namespace
 
 std::string ReadKey() {
   state.pending_key = kNoKey;
-  PollStep();
-  std::string result;
-  if (state.pending_key != kNoKey) {
-    result = KeyName(state.pending_key);
-    state.last_key = state.pending_key;
-  } else {
-    state.last_key = 0;
-  }
+  if (state.unread_keys.empty()) PollStep();
   state.pending_key = kNoKey;
-  return result;
+  if (state.unread_keys.empty()) {
+    state.last_key = 0;
+    return "";
+  }
+  return TakeUnreadKey();
 }
 
 std::string WaitKey() {
   state.pending_key = kNoKey;
-  while (state.pending_key == kNoKey) WaitAndDispatch();
-  state.last_key = state.pending_key;
+  while (state.unread_keys.empty()) WaitAndDispatch();
   state.pending_key = kNoKey;
-  return KeyName(state.last_key);
+  return TakeUnreadKey();
 }
 
 void WaitForKeyName(const std::string& name) {
@@ -154,6 +173,8 @@ bool KeyDown(int32_t vk) {
   const size_t index = static_cast<size_t>(vk);
   const bool answer = state.key_held[index] || state.key_pressed[index];
   state.key_pressed[index] = false;
+  // A press this query has seen is not read again as a typed key.
+  if (answer) std::erase(state.unread_keys, vk);
   return answer;
 }
 
@@ -182,6 +203,12 @@ void PumpMessages(int32_t count) {
   for (int32_t i = 0; i < count; ++i) WaitAndDispatch();
 }
 
+// ---- Waiting ---------------------------------------------------------------------------------------
+
+bool WaitForInput(int32_t ms) { return backend::WaitEventTimeout(ms); }
+bool InputWaiting() { return backend::HasEvent(); }
+bool HasInputFocus() { return backend::HasInputFocus(); }
+
 namespace internal {
 
 void ResetInputState() { state = State{}; }
@@ -190,6 +217,8 @@ void WindowProcedure(const backend::Event& event) {
   switch (event.kind) {
     case backend::EventKind::kKeyDown:
       state.pending_key = event.vk;
+      if (state.unread_keys.size() == kUnreadKeys) state.unread_keys.pop_front();
+      state.unread_keys.push_back(event.vk);
       NoteKey(event.vk, true);
       break;
     case backend::EventKind::kKeyUp: NoteKey(event.vk, false); break;

@@ -45,15 +45,21 @@ void SetPointer(int32_t screen_x, int32_t screen_y);
 void SetCapsLock(bool on, bool held = false);
 void SetKeyboardLayoutId(const std::string& id);
 void SetScreenSize(int32_t width, int32_t height);
+// The button as the window system sees it now; delivered button events set it too. Setting it
+// without an event stands for a release the window never heard of (outside it, or in another).
+void SetButtonHeld(int32_t button, bool held);
+void SetInputFocus(bool focus);  // true at start
 
-// Called whenever a blocking wait (WaitEvent) finds the queue empty; it may push events.
-// With no handler, or when it pushes nothing, the wait throws NoInput.
+// Called whenever a blocking wait (WaitEvent) or a timed wait (WaitEventTimeout) finds the queue
+// empty; it may push events. With no handler, or when it pushes nothing, a blocking wait throws
+// NoInput and a timed wait lets the clock run to its end (an endless one throws NoInput).
 void SetIdleHandler(std::function<void()> handler);
 
 // ---- Time ------------------------------------------------------------------------------------
 void SetTickCount(uint32_t ms);
 void AdvanceTime(uint32_t ms);
-uint64_t TotalSlept();  // sum of all Sleep calls, in ms
+uint64_t TotalSlept();       // sum of all Sleep calls and timed waits that ran out, in ms
+int32_t TimedWaitsRunOut();  // timed waits that ended without input: the times a waiting program woke
 
 // ---- Message boxes ---------------------------------------------------------------------------
 struct ShownMessageBox {

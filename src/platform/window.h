@@ -48,6 +48,7 @@ int32_t MouseX();     // pointer's screen position minus the window origin
 int32_t MouseY();
 void SetMousePosition(int32_t x, int32_t y);   // moves the pointer to window (x, y)
 void SetCursorShape(const std::string& name);  // system cursor name or a .cur file path
+bool MouseButtonHeld(int32_t button);          // down now, even outside the window; other numbers: the left button
 
 // ---- Keyboard -------------------------------------------------------------------------------------
 std::string ReadKey();                         // non-blocking; "" when no key
@@ -65,6 +66,14 @@ std::string DetectKeyboardLayout();                 // "english" or "greek" from
 // ---- Message pumps ----------------------------------------------------------------------------------
 void PumpOneMessage();             // blocks for one message and hands it to the window procedure
 void PumpMessages(int32_t count);  // PumpOneMessage count times
+
+// ---- Waiting ----------------------------------------------------------------------------------------
+// A pause that ends early on input: waits until a message is waiting for the window or ms have
+// passed (ms < 0: until a message), and takes none. True when a message is waiting. Presents
+// pending pixels first; costs no processor time while it waits.
+bool WaitForInput(int32_t ms);
+bool InputWaiting();   // a message is waiting for the window
+bool HasInputFocus();  // the main window gets the keys
 
 // Back to the state before CreateMainWindow (tests call it in their set-up).
 void ResetWindowModule();

@@ -1,5 +1,8 @@
 // The picture table: sorted registration, the lookup memory and its check, selection, properties,
 // removal, unloading, reset, settings and the pixel memory's edges.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -230,6 +233,30 @@ TEST_F(StoreTableTest, ResetEmptiesTheStoreButKeepsTheLookupMemory) {
   EXPECT_EQ(LocatePicture("FIRST"), 0);
   EXPECT_EQ(LocatePicture("SECOND"), 0);
   EXPECT_EQ(ReadWholeFile(kStatisticsFile), dump);
+}
+
+// Resident pages of the pixel memory, counted by the system.
+static size_t ResidentCellPages() {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t bytes = sizeof(uint32_t) * static_cast<size_t>(kCellCount);
+  std::vector<unsigned char> resident((bytes + page - 1) / page);
+  EXPECT_EQ(mincore(StoreCells(), bytes, resident.data()), 0);
+  return static_cast<size_t>(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
+}
+
+TEST_F(StoreTableTest, OnlyWrittenCellsTakeMemoryAndAResetGivesThemBack) {
+  ResetPictureStore();
+  EXPECT_EQ(ResidentCellPages(), 0u);
+  for (int32_t y = 1; y <= 93; ++y) SetStorePixel(1, y, 0x123456);    // one tile's column
+  EXPECT_GE(ResidentCellPages(), 1u);
+  EXPECT_LE(ResidentCellPages(), 93u);
+  EXPECT_EQ(GetStorePixel(1, 93), 0x123456u);
+
+  ResetPictureStore();
+  EXPECT_EQ(ResidentCellPages(), 0u);
+  EXPECT_EQ(GetStorePixel(1, 93), 0u);
+  SetStorePixel(1, 93, 7);  // the memory works on after a reset
+  EXPECT_EQ(GetStorePixel(1, 93), 7u);
 }
 
 TEST_F(StoreTableTest, EmptyTableFindsNothingQuietly) {

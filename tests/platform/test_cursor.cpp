@@ -1,6 +1,7 @@
 // Cursors by system name and from .cur files built here; damaged files give the null cursor.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -90,7 +91,8 @@ class Cursor : public ::testing::Test {
     return path_;
   }
 
-  std::string path_ = ::testing::TempDir() + "velmora_cursor_test.cur";
+  // One file per test process: ctest runs the tests of this file side by side.
+  std::string path_ = ::testing::TempDir() + "velmora_cursor_test_" + std::to_string(getpid()) + ".cur";
 };
 
 TEST_F(Cursor, WindowStartsWithTheArrow) { EXPECT_EQ(ts::CursorShown(), "ARROW"); }

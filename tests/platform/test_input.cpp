@@ -15,6 +15,7 @@ namespace {
 
 constexpr int32_t kEnter = 13;
 constexpr int32_t kShift = 16;
+constexpr int32_t kControl = 17;
 
 class Input : public ::testing::Test {
  protected:
@@ -151,6 +152,35 @@ TEST_F(Input, WaitForKeyNameComparesWithoutCase) {
   tu::WaitForKeyName("ENTER");
   EXPECT_EQ(tu::LastKeyCode(), kEnter);
   EXPECT_EQ(ts::QueuedEvents(), 3u);  // the key up of Enter and both events of B stay waiting
+}
+
+// Keys that a button read or a KeyDown query lets through wait for the next key read, oldest
+// first, so typing faster than the program polls loses nothing; a key KeyDown saw is not read again.
+TEST_F(Input, KeysLetThroughByOtherPollsWaitForTheNextKeyRead) {
+  ts::PushKeyDown('X');
+  ts::PushKeyDown('Y');
+  ts::PushKeyDown(kShift);
+  ts::PushKeyDown('Z');
+  EXPECT_EQ(tu::ReadButtonEvent(1), 0);
+  EXPECT_FALSE(tu::KeyDown(kControl));
+  EXPECT_TRUE(tu::KeyDown(kShift));
+  EXPECT_EQ(tu::ReadButtonEvent(1), 0);
+  EXPECT_EQ(tu::ReadKey(), "x");
+  EXPECT_EQ(tu::ReadKey(), "y");
+  EXPECT_EQ(tu::ReadKey(), "z");
+  EXPECT_EQ(tu::LastKeyCode(), 'Z');
+  EXPECT_EQ(tu::ReadKey(), "");
+  EXPECT_EQ(tu::LastKeyCode(), 0);
+
+  ts::PushKeyDown(kEnter);
+  EXPECT_EQ(tu::ReadButtonEvent(1), 0);
+  EXPECT_EQ(tu::WaitKey(), "enter");  // taken without waiting
+
+  for (int i = 0; i < 40; ++i) ts::PushKeyDown(i % 2 ? 'A' : 'B');  // a held pair: only the newest 32 wait
+  for (int i = 0; i < 40; ++i) tu::ReadButtonEvent(2);
+  int read = 0;
+  while (!tu::ReadKey().empty()) ++read;
+  EXPECT_EQ(read, 32);
 }
 
 TEST_F(Input, WaitMessageIsKeyTellsWhetherTheOneEventWasAKeyPress) {

@@ -11,6 +11,7 @@
 #include "gui/environment/environment.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/gui_state.h"
+#include "gui/objects/gui_step.h"
 #include "gui/objects/text_edit.h"
 #include "gui/text/splitters.h"
 #include "picture/store.h"
@@ -431,6 +432,7 @@ void copy_object_memory(int32_t first, int32_t destination, int32_t count) {
 void ResetGuiObjectsState() {
   state = State{};
   ResetHitMap();
+  ResetGuiStep();
   ResetTextEditor();
 }
 

@@ -8,7 +8,7 @@
 #include "gui/environment/controls.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/skin.h"
-#include "gui/text/splitters.h"
+#include "gui/text/gui_text.h"
 #include "picture/draw.h"
 #include "picture/state.h"
 #include "picture/store.h"
@@ -38,7 +38,7 @@ class ControlsTest : public ::testing::Test {
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
     qim::ResetPictureState();
-    ResetSplitters();
+    ResetGuiTextState();
     ResetGuiEnvironmentState();
     folder_.emplace("gui-controls");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);

@@ -252,6 +252,35 @@ TEST_F(StartGuiTest, EntersTheSkinWholly) {
   EXPECT_EQ(ResourcesPath(), Here() + "Resources/");
 }
 
+TEST_F(StartGuiTest, LanguageFlagInTheLowerRightCorner) {
+  StartGui("");
+  const uint32_t blank = MakeColour(1, 2, 3);
+  const struct {
+    const char* language;
+    const char* flag;  // nullptr: nothing drawn
+  } cases[] = {{"ENGLISH", "uk"}, {"english", "uk"}, {"Greek", "gr"}, {"FRENCH", nullptr}, {"", nullptr}};
+  for (const auto& c : cases) {
+    tavixunit::FillScreen(blank);
+    ShowLanguage(c.language);
+    // Every cell of the flag lands at (window width - 40 + i, window height - 20 + j), i, j from 1.
+    int32_t wrong = 0, drawn = 0;
+    const int32_t w = c.flag ? qim::PictureProperty(c.flag, "SIZEX") + 1 : 20;
+    const int32_t h = c.flag ? qim::PictureProperty(c.flag, "SIZEY") + 1 : 10;
+    for (int32_t j = 1; j <= h; ++j) {
+      for (int32_t i = 1; i <= w; ++i) {
+        const uint32_t shown = tavixunit::PixelToColour(headless::SurfacePixel(1000 - 40 + i, 760 - 20 + j));
+        drawn += shown != blank;
+        if (c.flag == nullptr) continue;
+        const uint32_t cell =
+            qim::GetStorePixel(qim::PictureProperty(c.flag, "X") + i, qim::PictureProperty(c.flag, "Y") + j);
+        if (cell != qim::TransparentColour()) wrong += shown != cell;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.language;
+    EXPECT_EQ(drawn > 0, c.flag != nullptr) << c.language;
+  }
+}
+
 TEST_F(StartGuiTest, WithoutTransparentRegionsTheWindowKeepsItsRectangle) {
   SetGuiSetting(kSettingTransparentRegions, 0);
   StartGui("");

@@ -9,7 +9,7 @@
 
 #include "gui/environment/environment.h"
 #include "gui/objects/objects.h"
-#include "gui/text/splitters.h"
+#include "gui/text/gui_text.h"
 #include "picture/draw.h"
 #include "picture/state.h"
 #include "picture/store.h"
@@ -28,7 +28,7 @@ class ObjectsTest : public ::testing::Test {
   void SetUp() override {
     tavixunit::testing::ResetHeadless();
     qim::ResetPictureState();
-    ResetSplitters();
+    ResetGuiTextState();
     ResetGuiEnvironmentState();
     ResetGuiObjectsState();
     folder_.emplace("gui-objects");

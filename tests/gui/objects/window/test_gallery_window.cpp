@@ -70,6 +70,9 @@ TEST_P(GalleryWindow, ShowsItsHeadlessDrawing) {
           for (int32_t x = 0; x < kW; ++x) {
             const size_t i = static_cast<size_t>(y) * kW + static_cast<size_t>(x);
             if (static_cast<unsigned char>(shape[i]) == 0) continue;
+            // The running GUI step's activity mark (4 pixels near the lower right corner) shows
+            // where the pointer went, which the headless drawing has no pointer for.
+            if ((x == kW - 5 || x == kW - 6) && (y == kH - 5 || y == kH - 6)) continue;
             const uint32_t want = (static_cast<uint32_t>(static_cast<unsigned char>(expected[3 * i])) << 16) |
                                   (static_cast<uint32_t>(static_cast<unsigned char>(expected[3 * i + 1])) << 8) |
                                   static_cast<unsigned char>(expected[3 * i + 2]);
