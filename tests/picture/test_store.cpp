@@ -247,7 +247,7 @@ static size_t ResidentCellPages() {
 TEST_F(StoreTableTest, OnlyWrittenCellsTakeMemoryAndAResetGivesThemBack) {
   ResetPictureStore();
   EXPECT_EQ(ResidentCellPages(), 0u);
-  for (int32_t y = 1; y <= 93; ++y) SetStorePixel(1, y, 0x123456);    // one tile's column
+  for (int32_t y = 1; y <= 93; ++y) SetStorePixel(1, y, 0x123456);  // one tile's column
   EXPECT_GE(ResidentCellPages(), 1u);
   EXPECT_LE(ResidentCellPages(), 93u);
   EXPECT_EQ(GetStorePixel(1, 93), 0x123456u);
