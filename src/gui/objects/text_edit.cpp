@@ -351,12 +351,18 @@ void ExpireLatches() {
 
 bool ApplyControlLetters(std::string& key) {
   EditorState& e = state.editor;
-  if (!e.control || e.password) return false;
+  if (!e.control) return false;
   std::string upper = GreekUpper(key);
   // The shortcuts stay on the same keys when the letters on them are Greek.
   if (upper == std::string(1, kOmega)) upper = "V";
   if (upper == std::string(1, kPsi)) upper = "C";
   if (upper == std::string(1, kChi)) upper = "X";
+  // A password never leaves its box: cut and copy do nothing there (pasting into it still works).
+  if (e.password && (upper == "X" || upper == "C")) {
+    e.control = false;
+    key.clear();
+    return false;
+  }
   if (upper == "X") {
     state.clipboard = e.text;
     e.control = false;

@@ -73,7 +73,7 @@ void ModifierIndicator(int32_t mode, bool shift, bool control, bool alt, const s
 }
 
 std::string TextBoxMenu(int32_t x, int32_t y, const std::string& text) {
-  // A password never leaves its box, and nothing from outside is put into one.
+  // A password never leaves its box: cut and copy do nothing there.
   const bool password = CurrentEditor().password;
   std::string result = text;
   const int32_t choice = PopupList(x, y, static_cast<int32_t>(kMenuEntries.size()), kMenuEntries);
@@ -85,9 +85,7 @@ std::string TextBoxMenu(int32_t x, int32_t y, const std::string& text) {
       tavixunit::PutClipboardText(text);
       if (choice == kCut) result.clear();
       break;
-    case kPaste:
-      if (!password) result = OneLineText(EditorClipboard()).substr(0, kTextBoxTextLimit);
-      break;
+    case kPaste: result = OneLineText(EditorClipboard()).substr(0, kTextBoxTextLimit); break;
     case kDelete: result.clear(); break;
     case kUpcase: result = GreekUpper(text); break;
     case kFlip: std::reverse(result.begin(), result.end()); break;

@@ -470,14 +470,16 @@ TEST_F(TextEditTest, PasswordBoxesShowStarsAndKeepTheirTextToThemselves) {
   Key(kVkControl);
   Type("c");
   Key(kVkControl);
-  TypeAndEnter("x");
-  // Control letters do nothing here, so c and x are typed.
-  EXPECT_EQ(Edit("", true), "pwcx");
+  Type("x");
+  Key(kVkControl);
+  TypeAndEnter("v");
+  // Copy and cut do nothing here; pasting works.
+  EXPECT_EQ(Edit("", true), "pwoutside");
   EXPECT_EQ(GuiClipboard(), "outside");
   EXPECT_EQ(ts::ClipboardUtf8(), "");
-  // Four stars, five pixels apart: the box shows no letter shapes, only star widths.
-  EXPECT_TRUE(TextColourIn(kBoxX, kBoxX + 4 * tavixunit::TextWidth("*")));
-  EXPECT_FALSE(TextColourIn(kBoxX + 4 * tavixunit::TextWidth("*") + 1, kBoxX + 60));
+  // Nine stars: the box shows no letter shapes, only star widths.
+  EXPECT_TRUE(TextColourIn(kBoxX, kBoxX + 9 * tavixunit::TextWidth("*")));
+  EXPECT_FALSE(TextColourIn(kBoxX + 9 * tavixunit::TextWidth("*") + 1, kBoxX + 100));
 }
 
 TEST_F(TextEditTest, PastingPastTheLimitKeepsTheBoxBounded) {
@@ -633,7 +635,7 @@ TEST_F(TextEditTest, MenuEntries) {
       {4, false, "", "clip", ""},    {5, false, "ABC", "clip", ""},   {6, false, "abc", "clip", ""},
       {7, false, "cba", "clip", ""}, {8, false, "abc", "clip", ""},   {9, false, "abc", "clip", ""},
       {0, false, "abc", "clip", ""}, {1, true, "abc", "clip", ""},    {2, true, "abc", "clip", ""},
-      {3, true, "abc", "clip", ""},  {4, true, "", "clip", ""},
+      {3, true, "clip", "clip", ""}, {4, true, "", "clip", ""},
   };
   for (const auto& c : cases) {
     tavixunit::PutClipboardText("");
