@@ -1,0 +1,235 @@
+// The game from start to exit as a player meets it: the board after the splash, Save compared
+// with the board on screen, pairs taken and refused with their sounds, Sound OFF, a loaded game
+// won into the Hall of Fame with a Greek name, the list, Instructions, About, a covered window
+// rebuilt, the window dragged, Exit, the close control and F12. With VELMORA_README_SHOTS naming
+// a folder, the screenshots of the README are written there on the way.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "game_session.h"
+#include "support/scratch_folder.h"
+
+namespace velmora_e2e {
+namespace {
+
+enum Button { kNew, kSound, kSave, kLoad, kInstructions, kHallOfFame, kAbout, kExit, kButtons };
+
+constexpr char kNoHighscoresCaption[] = "Quadrel";
+constexpr char kKnownHighscores[] = "ann\r\nwords\r\ndata(1,old,slow,900000,0,0)\r\n";
+const std::string kGreekName = "\xED\xE9\xEA\xEF\xF2";  // typed as n i k o w on the Greek keyboard
+
+void Wait(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+class Game : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!xv::Start() || !xv::HaveTool("xdotool") || !xv::HaveTool("xwininfo") || !xv::HaveTool("import")) {
+      GTEST_SKIP() << "no Xvfb, xdotool, xwininfo or import";
+    }
+    game_.emplace(scratch_.path());
+  }
+
+  // Starts the game and waits for its board; a first start answers the "new highscores" message.
+  void StartToBoard(bool first_start = false) {
+    ASSERT_TRUE(game_->Start());
+    if (first_start) ASSERT_TRUE(GameSession::AnswerMessageBox(kNoHighscoresCaption, "Return")) << game_->Log();
+    ASSERT_TRUE(game_->WaitForBoard(board_)) << game_->Log();
+  }
+  xv::Shot Shot() {
+    xv::Shot shot;
+    EXPECT_TRUE(game_->Shot(shot));
+    return shot;
+  }
+  void Press(Button button) {
+    const std::vector<Rect> buttons = GameSession::Buttons(Shot());
+    ASSERT_EQ(buttons.size(), static_cast<size_t>(kButtons));
+    GameSession::ClickAt(buttons[button].MidX(), buttons[button].MidY());
+  }
+  // Until the screen shows this board, every tile without a mark on it.
+  bool ShowsPlain(const Board& board) {
+    return xv::WaitUntil(
+        [&] {
+          std::vector<bool> exact;
+          const Board shown = game_->ReadBoard(Shot(), &exact);
+          if (shown != board) return false;
+          for (size_t i = 0; i < board.size(); ++i) {
+            if (board[i] > 0 && !exact[i]) return false;
+          }
+          return true;
+        },
+        10000);
+  }
+  // Picks two cells and gives the sound time to reach the disk; the sounds heard meanwhile.
+  int32_t PickTwo(int32_t c1, int32_t r1, int32_t c2, int32_t r2) {
+    const size_t from = game_->AudioBytes();
+    GameSession::ClickCell(c1, r1);
+    GameSession::ClickCell(c2, r2);
+    Wait(1200);
+    return game_->SoundsSince(from);
+  }
+  void ReadmeShot(const std::string& name) {
+    if (const char* folder = std::getenv("VELMORA_README_SHOTS")) game_->SavePng(std::string(folder) + "/" + name);
+  }
+
+  velmora_test::ScratchFolder scratch_{"velmora-e2e"};
+  std::optional<GameSession> game_;
+  Board board_;
+};
+
+TEST_F(Game, PairsSaveSoundOffAndExit) {
+  StartToBoard(true);
+  ReadmeShot("board-skin1.png");
+
+  Press(kSave);
+  ASSERT_TRUE(xv::WaitUntil([&] { return ParseSavedGame(game_->ReadFile("savegame.vlm")).size() == 84; }, 10000));
+  EXPECT_EQ(ParseSavedGame(game_->ReadFile("savegame.vlm")), board_) << "the saved game is the board on screen";
+
+  // Tiles of two kinds are refused: both stay, drawn plain, and nothing sounds.
+  int32_t other = 2;
+  while (board_[other - 1] == board_[0]) ++other;
+  EXPECT_EQ(PickTwo(1, 1, other, 1), 0);
+  EXPECT_TRUE(ShowsPlain(board_));
+
+  int32_t c1, r1, c2, r2;
+  ASSERT_TRUE(FindPair(board_, c1, r1, c2, r2));
+  EXPECT_EQ(PickTwo(c1, r1, c2, r2), 1) << "one pop";
+  At(board_, c1, r1) = At(board_, c2, r2) = 0;
+  EXPECT_TRUE(ShowsPlain(board_)) << "the pair's cells repainted as empty";
+
+  // Sound OFF changes the button's caption at once and silences the next pair.
+  const Rect sound = GameSession::Buttons(Shot())[kSound];
+  const xv::Shot before = Shot();
+  Press(kSound);
+  EXPECT_TRUE(xv::WaitUntil(
+      [&] {
+        const xv::Shot now = Shot();
+        for (int32_t x = sound.x1; x <= sound.x2; ++x) {
+          for (int32_t y = sound.y1; y <= sound.y2; ++y) {
+            if (now.At(x, y) != before.At(x, y)) return true;
+          }
+        }
+        return false;
+      },
+      5000));
+  ASSERT_TRUE(FindPair(board_, c1, r1, c2, r2));
+  EXPECT_EQ(PickTwo(c1, r1, c2, r2), 0) << "sound is off";
+  At(board_, c1, r1) = At(board_, c2, r2) = 0;
+  EXPECT_TRUE(ShowsPlain(board_));
+
+  Press(kExit);
+  int code = -1;
+  ASSERT_TRUE(game_->WaitForExit(code)) << game_->Log();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(game_->ReadFile("highscores.ini"), "Zorvahen\r\nUse the force..\r\n") << "written at exit";
+}
+
+TEST_F(Game, LoadedGameWonIntoTheHallOfFame) {
+  game_->WriteFile("highscores.ini", kKnownHighscores);
+  Board one_pair(84, 0);
+  At(one_pair, 5, 4) = At(one_pair, 6, 4) = 7;
+  game_->WriteFile("savegame.vlm", SavedGameText(one_pair));
+  StartToBoard();
+
+  Press(kLoad);
+  ASSERT_TRUE(ShowsPlain(one_pair));
+  const xv::Shot board_shot = Shot();
+  GameSession::ClickCell(5, 4);
+  GameSession::ClickCell(6, 4);
+  ASSERT_TRUE(xv::WaitUntil([] { return GameSession::MessageBoxShown(" "); }, 10000));
+  Wait(300);
+  ReadmeShot("win.png");
+  ASSERT_TRUE(GameSession::AnswerMessageBox(" ", "Return"));
+
+  // The entry dialog's frame: its title bar looks like the main window's, 300 pixels lower.
+  ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(300, 310) == board_shot.At(300, 10); }, 10000));
+  GameSession::Key("F1");  // the Greek keyboard for the name
+  GameSession::ClickAt(330, 381);
+  GameSession::Xdo("key --delay 40 BackSpace BackSpace BackSpace n i k o w Return sleep 0.2");
+  GameSession::Key("F1");  // and English again for the motto
+  GameSession::ClickAt(460, 409);
+  GameSession::Xdo("type --delay 40 ' fast'");
+  GameSession::Xdo("key Return sleep 0.2");
+  GameSession::ClickAt(272, 437);
+
+  ASSERT_TRUE(
+      xv::WaitUntil([&] { return game_->ReadFile("highscores.ini").find("data(2,") != std::string::npos; }, 10000));
+  const std::string file = game_->ReadFile("highscores.ini");
+  const std::string line = "data(1," + kGreekName + ",words fast,";
+  ASSERT_EQ(file.find(kGreekName + "\r\nwords fast\r\n" + line), 0u) << file;
+  const int time = std::atoi(file.c_str() + file.find(line) + line.size());
+  EXPECT_GE(time, 180000) << "a loaded game starts with three minutes on the clock";
+  EXPECT_LT(time, 300000);
+  EXPECT_NE(file.find("\r\ndata(2,old,slow,900000,"), std::string::npos) << file;
+  ASSERT_TRUE(game_->WaitForBoard(board_)) << "a new deal";
+
+  // The list on a black box until a key is pressed.
+  Press(kHallOfFame);
+  ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(205, 590) == 0; }, 10000));
+  ReadmeShot("halloffame.png");
+  GameSession::Key("space");
+  ASSERT_TRUE(game_->WaitForBoard(board_));
+
+  // The window's own close control ends the game as Exit does.
+  GameSession::ClickAt(985, 11);
+  int code = -1;
+  ASSERT_TRUE(game_->WaitForExit(code)) << game_->Log();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(game_->ReadFile("highscores.ini").find(kGreekName + "\r\nwords fast\r\n" + line), 0u);
+}
+
+TEST_F(Game, InterludesCoverDragAndF12) {
+  game_->WriteFile("highscores.ini", kKnownHighscores);
+  StartToBoard();
+
+  Press(kInstructions);
+  ASSERT_TRUE(xv::WaitUntil([&] { return game_->ReadBoard(Shot()) != board_; }, 10000)) << "the instructions";
+  GameSession::Key("x");
+  EXPECT_TRUE(ShowsPlain(board_)) << "any key gives the board back";
+
+  Press(kAbout);
+  ASSERT_TRUE(GameSession::AnswerMessageBox("Velmora..", "Return"));
+  EXPECT_TRUE(ShowsPlain(board_));
+
+  // A marked first pick, then another window over the board: the whole screen is rebuilt from
+  // the board's data, with the selection cleared.
+  GameSession::ClickCell(1, 1);
+  ASSERT_FALSE(ShowsPlain(board_)) << "the red mark";
+  xv::Run("{ xmessage -geometry 500x300+20+20 covering & } ; sleep 1; kill $! 2>/dev/null");
+  EXPECT_TRUE(ShowsPlain(board_));
+
+  // The title bar drags the window.
+  GameSession::Xdo(
+      "mousemove 300 10 sleep 0.3 mousedown 1 sleep 0.2 mousemove 340 50 sleep 0.2 mousemove 380 90 "
+      "sleep 0.3 mouseup 1 sleep 0.3");
+  EXPECT_TRUE(xv::WaitUntil(
+      [] { return xv::Run("xwininfo -name 'Velmora 0.96'").find("Absolute upper-left X:  80") != std::string::npos; },
+      5000));
+
+  GameSession::Xdo("mousemove 500 400 sleep 0.2 key F12");
+  ASSERT_TRUE(GameSession::AnswerMessageBox("Closing TavixGUI application", "Return"));
+  int code = -1;
+  ASSERT_TRUE(game_->WaitForExit(code)) << game_->Log();
+  EXPECT_EQ(game_->ReadFile("highscores.ini"), kKnownHighscores) << "ended without saving";
+}
+
+TEST_F(Game, EnvironmentFileChoosesTheDarkSkin) {
+  game_->WriteFile("highscores.ini", kKnownHighscores);
+  StartToBoard();
+  const uint32_t light = Shot().At(500, 740);
+  Press(kExit);
+  int code = -1;
+  ASSERT_TRUE(game_->WaitForExit(code));
+
+  game_->WriteFile("enviroment.nfo", "skin(skin2)\n");
+  StartToBoard();
+  ReadmeShot("board-skin2.png");
+  EXPECT_NE(Shot().At(500, 740), light);
+}
+
+}  // namespace
+}  // namespace velmora_e2e
