@@ -294,6 +294,16 @@ int32_t GameSession::SoundsSince(size_t from) const {
   return sounds;
 }
 
+bool GameSession::WaitForSilence() const {
+  constexpr size_t kTenth = 44100 / 10 * kFrameBytes;
+  return xv::WaitUntil(
+      [&] {
+        const size_t now = AudioBytes();
+        return now > kTenth && SoundsSince(now - kTenth) == 0;
+      },
+      15000);
+}
+
 // ---- Boards --------------------------------------------------------------------------------------
 
 bool FindPair(const Board& board, int32_t& c1, int32_t& r1, int32_t& c2, int32_t& r2) {

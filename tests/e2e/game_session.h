@@ -84,6 +84,7 @@ class GameSession {
   size_t AudioBytes() const;  // what the disk audio driver has written so far
   // Separate sounds written after the given byte: loud stretches 16-bit stereo, gaps of 50 ms or more between them.
   int32_t SoundsSince(size_t from) const;
+  bool WaitForSilence() const;  // until the last tenth of a second written is silent
 
  private:
   std::filesystem::path scratch_;
