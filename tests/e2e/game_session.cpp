@@ -236,9 +236,9 @@ std::vector<Rect> GameSession::Buttons(const xv::Shot& shot) {
 }
 
 bool GameSession::SavePng(const std::string& path) const {
-  const uint64_t id = WindowWithTitle(kTitle);
-  if (id == 0) return false;
-  xv::Run("import -window " + std::to_string(id) + " " + Quote(path) + " 2>/dev/null");
+  // Taken from the screen, so that a message box over the window shows too.
+  if (WindowWithTitle(kTitle) == 0) return false;
+  xv::Run("import -window root -crop 1000x760+0+0 +repage " + Quote(path) + " 2>/dev/null");
   return fs::exists(path);
 }
 

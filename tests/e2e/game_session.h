@@ -69,7 +69,7 @@ class GameSession {
   Board ReadBoard(const xv::Shot& shot, std::vector<bool>* exact = nullptr) const;
   // The row of buttons, found as runs of non-background pixels across y 721, left to right.
   static std::vector<Rect> Buttons(const xv::Shot& shot);
-  bool SavePng(const std::string& path) const;  // a screenshot of the game's window
+  bool SavePng(const std::string& path) const;  // the screen where the window stands before any drag
 
   // ---- Input -----------------------------------------------------------------------------------
   static void Xdo(const std::string& commands);
