@@ -106,8 +106,11 @@ class GameTest : public ::testing::Test {
       GameTurn();
     }
   }
+  static std::vector<std::function<void()>> ClickActions(int32_t x, int32_t y) {
+    return {[x, y] { ts::PushMotion(x, y); }, [] { ts::PushButton(1, true); }, [] { ts::PushButton(1, false); }};
+  }
   void ClickAt(int32_t x, int32_t y) {
-    Script({[x, y] { ts::PushMotion(x, y); }, [] { ts::PushButton(1, true); }, [] { ts::PushButton(1, false); }});
+    Script(ClickActions(x, y));
     Turns();
   }
   void ClickCell(int32_t column, int32_t row) { ClickAt(CellX(column) + kTileWidth / 2, CellY(row) + kTileHeight / 2); }

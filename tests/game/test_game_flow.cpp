@@ -163,24 +163,50 @@ TEST_F(GameFlow, ButtonsPlayTheirSounds) {
   }
 }
 
-TEST_F(GameFlow, ClearingTheBoardShowsTheWinAndDealsAgain) {
-  Start();
-  SetBoard({{4, 4, 12}, {5, 4, 12}});
-  SetStartTime(ClockNow() - 125'500);
-  ClickCell(4, 4);
-  // The turn after the pair finds the board cleared.
-  ClickCell(5, 4);
-  const auto boxes = BoxesSinceStart();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, " ");
-  EXPECT_EQ(boxes[0].icon, "I");
-  EXPECT_TRUE(boxes[0].text.starts_with("You won in , 2:0")) << boxes[0].text;
-  EXPECT_TRUE(boxes[0].text.ends_with("  ")) << boxes[0].text;
-  const auto sounds = SoundsSinceStart();
-  ASSERT_EQ(sounds.size(), 2u);
-  EXPECT_EQ(sounds[1], "Sounds/reville.wav");
-  EXPECT_EQ(TilesLeft(), kCells);
-  EXPECT_LT(PlayTime(), 1000);
+TEST_F(GameFlow, ClearingTheBoardShowsTheWinOffersTheEntryWhenItQualifiesAndDealsAgain) {
+  struct Case {
+    const char* what;
+    int32_t faster_entries;  // entries already in the Hall of Fame, all faster than this win
+    bool offered;
+  };
+  const Case cases[] = {
+      {"an empty Hall of Fame", 0, true},
+      {"a place left", halloffame::kSlots - 1, true},
+      {"a full Hall of Fame of faster times", halloffame::kSlots, false},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    Start();
+    for (int32_t i = 0; i < c.faster_entries; ++i) halloffame::InsertEntry("quick", "", 1'000 + i);
+    SetBoard({{4, 4, 12}, {5, 4, 12}});
+    SetStartTime(ClockNow() - 125'500);
+    ClickCell(4, 4);
+    // The turn after the pair finds the board cleared; the entry dialog, when it comes, is
+    // answered with its Ok button.
+    Script(ClickActions(CellX(5) + 10, CellY(4) + 10));
+    Script(
+        {[] { ts::PushMotion(tavixgui::GetObjectMetric("ok", "X1") + 5, tavixgui::GetObjectMetric("ok", "Y1") + 5); },
+         [] { ts::PushButton(1, true); }, [] { ts::PushButton(1, false); }});
+    Turns();
+
+    const auto boxes = BoxesSinceStart();
+    ASSERT_EQ(boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes[0].caption, " ");
+    EXPECT_EQ(boxes[0].icon, "I");
+    EXPECT_TRUE(boxes[0].text.starts_with("You won in , 2:05.")) << boxes[0].text;
+    EXPECT_TRUE(boxes[0].text.ends_with("  ")) << boxes[0].text;
+    const auto sounds = SoundsSinceStart();
+    ASSERT_EQ(sounds.size(), 2u) << c.what;
+    EXPECT_TRUE(IsPairSound(sounds[0])) << c.what;
+    EXPECT_EQ(sounds[1], "Sounds/reville.wav") << c.what;
+    // Entered at once, into the file too.
+    EXPECT_EQ(halloffame::EntryCount(), c.faster_entries + (c.offered ? 1 : 0)) << c.what;
+    EXPECT_EQ(fs::exists(halloffame::kHallOfFameFile), c.offered) << c.what;
+    // A new deal with the clock from zero.
+    EXPECT_EQ(TilesLeft(), kCells) << c.what;
+    EXPECT_LT(PlayTime(), 1'000) << c.what;
+  }
 }
 
 TEST_F(GameFlow, WinAndAboutTextsUseTheTimeText) {
