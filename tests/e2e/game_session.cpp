@@ -1,8 +1,11 @@
 // The game session's program start, screen reading, input and sound counting.
 #include "game_session.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +71,20 @@ GameSession::GameSession(const fs::path& scratch) : scratch_(scratch), folder_(s
     }
     tiles_.push_back(std::move(tile));
   }
+  const std::string audio = (scratch_ / "audio.raw").string();
+  if (mkfifo(audio.c_str(), 0600) == 0) audio_pipe_ = open(audio.c_str(), O_RDWR | O_NONBLOCK);
+  if (audio_pipe_ < 0) return;
+  audio_reader_ = std::thread([this] {
+    char buffer[65536];
+    while (!stop_audio_) {
+      pollfd ready{audio_pipe_, POLLIN, 0};
+      if (poll(&ready, 1, 50) <= 0) continue;
+      const ssize_t got = read(audio_pipe_, buffer, sizeof buffer);
+      if (got <= 0) continue;
+      const std::lock_guard<std::mutex> hold(audio_lock_);
+      audio_.append(buffer, static_cast<size_t>(got));
+    }
+  });
 }
 
 GameSession::~GameSession() {
@@ -75,6 +92,9 @@ GameSession::~GameSession() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  stop_audio_ = true;
+  if (audio_reader_.joinable()) audio_reader_.join();
+  if (audio_pipe_ >= 0) close(audio_pipe_);
 }
 
 void GameSession::WriteFile(const std::string& name, const std::string& content) const {
@@ -96,7 +116,7 @@ std::string GameSession::Log() const {
 // ---- Program -------------------------------------------------------------------------------------
 
 bool GameSession::Start() {
-  if (tiles_.size() != kKinds) return false;
+  if (tiles_.size() != kKinds || audio_pipe_ < 0) return false;
   const std::string audio = (scratch_ / "audio.raw").string();
   const std::string log = (scratch_ / "log").string();
   const pid_t child = fork();
@@ -246,9 +266,11 @@ bool GameSession::SavePng(const std::string& path) const {
 
 void GameSession::Xdo(const std::string& commands) { xv::Run("xdotool " + commands); }
 
-// The pointer comes to rest first, so that the game's step sees it still before the press.
+// The pointer comes to rest first, so that the game's step sees it still before the press, and the
+// button stays down a moment: a poll that reads the button cell then finds the press, not the release.
 void GameSession::ClickAt(int32_t x, int32_t y) {
-  Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.15 click 1 sleep 0.1");
+  Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) +
+      " sleep 0.15 mousedown 1 sleep 0.1 mouseup 1 sleep 0.1");
 }
 
 void GameSession::ClickCell(int32_t column, int32_t row) {
@@ -270,14 +292,17 @@ bool GameSession::AnswerMessageBox(const std::string& caption, const std::string
 // ---- Sound ---------------------------------------------------------------------------------------
 
 size_t GameSession::AudioBytes() const {
-  std::error_code error;
-  const auto size = fs::file_size(scratch_ / "audio.raw", error);
-  return error ? 0 : static_cast<size_t>(size);
+  const std::lock_guard<std::mutex> hold(audio_lock_);
+  return audio_.size();
+}
+
+std::string GameSession::Audio() const {
+  const std::lock_guard<std::mutex> hold(audio_lock_);
+  return audio_;
 }
 
 int32_t GameSession::SoundsSince(size_t from) const {
-  std::ifstream in(scratch_ / "audio.raw", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = Audio();
   int32_t sounds = 0;
   int64_t quiet = kGapFrames;  // frames since the last loud one
   for (size_t at = from - from % kFrameBytes; at + kFrameBytes <= bytes.size(); at += kFrameBytes) {
@@ -294,14 +319,17 @@ int32_t GameSession::SoundsSince(size_t from) const {
   return sounds;
 }
 
+// Silent: the last tenth of a second written is quiet, or nothing more comes (the device closed).
 bool GameSession::WaitForSilence() const {
   constexpr size_t kTenth = 44100 / 10 * kFrameBytes;
-  return xv::WaitUntil(
-      [&] {
-        const size_t now = AudioBytes();
-        return now > kTenth && SoundsSince(now - kTenth) == 0;
-      },
-      15000);
+  size_t before = AudioBytes();
+  for (int32_t waited = 0; waited < 15000; waited += 300) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const size_t now = AudioBytes();
+    if (now == before || (now > kTenth && SoundsSince(now - kTenth) == 0)) return true;
+    before = now;
+  }
+  return false;
 }
 
 // ---- Boards --------------------------------------------------------------------------------------

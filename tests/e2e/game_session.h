@@ -5,9 +5,12 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/window/xvfb.h"
@@ -81,7 +84,7 @@ class GameSession {
   static bool MessageBoxShown(const std::string& caption);
 
   // ---- Sound -----------------------------------------------------------------------------------
-  size_t AudioBytes() const;  // what the disk audio driver has written so far
+  size_t AudioBytes() const;  // what the disk audio driver has written so far, over all its openings
   // Separate sounds written after the given byte: loud stretches 16-bit stereo, gaps of 50 ms or more between them.
   int32_t SoundsSince(size_t from) const;
   bool WaitForSilence() const;  // until the last tenth of a second written is silent
@@ -89,8 +92,18 @@ class GameSession {
  private:
   std::filesystem::path scratch_;
   std::filesystem::path folder_;
+  std::string Audio() const;
+
   std::vector<std::vector<uint32_t>> tiles_;  // the 45 pictures of the tile sheet
   pid_t pid_ = 0;
+  // The disk audio driver writes into a named pipe that we keep open: the driver starts its file
+  // afresh whenever the game opens its audio device again, and the pipe keeps every opening's
+  // sound, one after the other.
+  int audio_pipe_ = -1;
+  std::atomic<bool> stop_audio_{false};
+  mutable std::mutex audio_lock_;
+  std::string audio_;
+  std::thread audio_reader_;
 };
 
 // The tile kinds of two cells that pair by the game's rule, found on the given board; false if none.

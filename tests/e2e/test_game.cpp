@@ -84,6 +84,29 @@ class Game : public ::testing::Test {
     Wait(1200);
     return game_->SoundsSince(from);
   }
+  // The flag at the window's bottom right shows the keyboard language: red in the English one, blue
+  // and white without red in the Greek one, none before the first switch. F1 switches until the
+  // wanted one shows (a key or a click can go by unread while the program reads other input).
+  bool SwitchKeyboard(bool greek) {
+    for (int32_t attempt = 0; attempt < 8; ++attempt) {
+      const xv::Shot shot = Shot();
+      bool red = false;
+      bool blue = false;
+      for (int32_t y = 736; y < 756; ++y) {
+        for (int32_t x = 950; x < 990; ++x) {
+          const uint32_t p = shot.At(x, y);
+          const int32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+          red = red || (r > 150 && g < 80 && b < 80);
+          blue = blue || (b > 120 && r < 80);
+        }
+      }
+      if (greek ? (blue && !red) : red) return true;
+      GameSession::ClickAt(560, 475);  // the dialog's empty corner: ends a box edit still running
+      GameSession::Key("F1");
+      Wait(400);
+    }
+    return false;
+  }
   void ReadmeShot(const std::string& name) {
     if (const char* folder = std::getenv("VELMORA_README_SHOTS")) game_->SavePng(std::string(folder) + "/" + name);
   }
@@ -159,20 +182,22 @@ TEST_F(Game, LoadedGameWonIntoTheHallOfFame) {
 
   // The entry dialog's frame: its title bar looks like the main window's, 300 pixels lower.
   ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(300, 310) == board_shot.At(300, 10); }, 10000));
-  // The keyboard language starts unset (keys read as English): the first F1 gives English, the
-  // second Greek, for the name; a third gives English again for the motto.
-  GameSession::Key("F1");
-  GameSession::Key("F1");
+  // Each box is left with a click on the dialog's empty corner; a click, like a key, can go by
+  // unread while the program reads other input, so the steps that must happen are checked.
+  ASSERT_TRUE(SwitchKeyboard(true));
   GameSession::ClickAt(330, 381);
-  GameSession::Xdo("key --delay 120 BackSpace BackSpace BackSpace BackSpace BackSpace n i k o w Return sleep 0.2");
-  GameSession::Key("F1");
+  GameSession::Xdo("key --delay 120 BackSpace BackSpace BackSpace BackSpace BackSpace n i k o w");
+  GameSession::ClickAt(560, 475);
+  ASSERT_TRUE(SwitchKeyboard(false));
   GameSession::ClickAt(460, 409);
   GameSession::Xdo("key --delay 120 space f a s t");
-  GameSession::Xdo("key Return sleep 0.2");
-  GameSession::ClickAt(272, 437);
-
-  ASSERT_TRUE(
-      xv::WaitUntil([&] { return game_->ReadFile("highscores.ini").find("data(2,") != std::string::npos; }, 10000));
+  const auto stored = [&] { return game_->ReadFile("highscores.ini").find("data(2,") != std::string::npos; };
+  for (int32_t attempt = 0; attempt < 5 && !stored(); ++attempt) {
+    GameSession::ClickAt(560, 475);
+    GameSession::ClickAt(272, 437);  // Ok
+    xv::WaitUntil(stored, 2000);
+  }
+  ASSERT_TRUE(stored());
   // The editor reads one window message per poll and its Shift, Control and button reads take one
   // each too, so now and then a typed key goes by unread: what was typed must be the keys' letters
   // in their order, not necessarily all of them.
