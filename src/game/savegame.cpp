@@ -99,10 +99,15 @@ void LoadGame(const std::string& file_name) {
     cells[k - 1] = cell.value;
   }
   int32_t tiles = 0;
-  for (int32_t k = 1; k <= kCells; ++k) {
-    SetCell((k - 1) % kColumns + 1, (k - 1) / kColumns + 1, cells[k - 1]);
-    if (cells[k - 1] != kEmptyCell) ++tiles;
+  for (const uint8_t cell : cells) {
+    if (cell != kEmptyCell) ++tiles;
   }
+  // A board without tiles would be won at once, with the load's three minutes as a winning time.
+  if (tiles == 0) {
+    ShowSaveMessage(bad_file + "it holds no tiles..");
+    return;
+  }
+  for (int32_t k = 1; k <= kCells; ++k) SetCell((k - 1) % kColumns + 1, (k - 1) / kColumns + 1, cells[k - 1]);
   SetTilesLeft(tiles);
 }
 

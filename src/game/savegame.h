@@ -14,9 +14,9 @@ constexpr char kSaveGameFile[] = "savegame.vlm";
 void SaveGame(const std::string& file_name);
 // A file that cannot be opened empties the board (tiles left kept) after the "Could not open"
 // message. A file that opened but cannot be read (a folder, a disk error), is too short, or holds
-// a line longer than kFileLineLimit or without a value 0..255 ("-0" is 0) is reported with what is
-// wrong and leaves the board as it was. Values are stored as they stand; tiles left becomes the
-// count of non-empty cells.
+// a line longer than kFileLineLimit or without a value 0..255 ("-0" is 0), or holds no tile at all,
+// is reported with what is wrong and leaves the board as it was. Values are stored as they stand; tiles left becomes
+// the count of non-empty cells.
 void LoadGame(const std::string& file_name);
 
 }  // namespace velmora

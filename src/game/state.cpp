@@ -2,12 +2,16 @@
 
 #include "game/state.h"
 
+#include "game/game_flow.h"
+#include "game/game_sound.h"
 #include "game/rules.h"
 
 namespace velmora {
 
 void ResetGameState() {
-  ResetRules();  // the saved game keeps no state of its own
+  ResetRules();  // the saved game and the screen keep no state of their own
+  ResetGameSound();
+  ResetGameFlow();
 }
 
 }  // namespace velmora

@@ -30,6 +30,13 @@ constexpr std::array<std::pair<char, const char*>, 6> kEscapes = {{
 // Bounds of the check value's parts, chosen so that no sum leaves 32 bits.
 constexpr int32_t kCheckModulus = 1000003;
 constexpr int32_t kDecoyModulus = 46337;  // kDecoyModulus squared still fits in 32 bits
+// The longest data line: "data(31," name "," motto "," and three numbers of up to 11 characters
+// each, with every character of name and motto escaped to three.
+constexpr size_t kEscapedLength = 3;
+constexpr size_t kNumberLength = 11;  // "-2147483648"
+constexpr size_t kLongestDataLine = std::char_traits<char>::length("data(31,") +
+                                    kEscapedLength * (kNameLimit + kMottoLimit) + 2 + 3 * kNumberLength + 3;
+static_assert(kLongestDataLine < tavixgui::kCallTextLength, "an entry's data line must read back whole");
 
 struct State {
   std::array<Entry, kSlots> entries;
@@ -242,6 +249,10 @@ std::string TimeText(int32_t milliseconds) {
   if (milliseconds < 0) return std::string("-").append(TimeTextOf(-int64_t{milliseconds}));
   return TimeTextOf(milliseconds);
 }
+
+std::string FitName(const std::string& name) { return name.substr(0, kNameLimit); }
+
+std::string FitMotto(const std::string& motto) { return motto.substr(0, kMottoLimit); }
 
 // ---- Module ------------------------------------------------------------------------------------------------
 

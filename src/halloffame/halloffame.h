@@ -18,6 +18,10 @@ constexpr int32_t kSlots = 31;
 constexpr char kHallOfFameFile[] = "highscores.ini";
 constexpr char kDefaultLastName[] = "Zorvahen";
 constexpr char kDefaultLastMotto[] = "Use the force..";
+// Longest name and motto the entry dialog takes: their data line stays whole for the reader even
+// when every character is written escaped.
+constexpr int32_t kNameLimit = 64;
+constexpr int32_t kMottoLimit = 256;
 
 struct Entry {
   std::string name;  // empty: an empty slot
@@ -50,6 +54,8 @@ void SetLastMotto(const std::string& motto);
 int32_t CheckValue(const std::string& name, const std::string& motto, int32_t time);
 int32_t DecoyValue(int32_t check, int32_t random);  // random: any value; differs with it
 std::string TimeText(int32_t milliseconds);         // "2:05.500", "10.5", "999"
+std::string FitName(const std::string& name);       // its first kNameLimit characters
+std::string FitMotto(const std::string& motto);     // its first kMottoLimit characters
 
 // ---- Module ------------------------------------------------------------------------------------------------
 void ResetHallOfFame();  // empty table, default name and motto

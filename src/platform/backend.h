@@ -113,6 +113,11 @@ void Sleep(int32_t ms);  // presents pending pixels first
 // Starts a .wav file without waiting; cuts the sound playing. No audio device: silence.
 void PlaySoundFile(const std::string& path);
 void StopSound();
+// Milliseconds of sound still queued, -1 while no audio device is open (SDL backend only).
+int32_t QueuedSoundMs();
+// Closes the audio device once its queue has run dry, so that its thread stops waking the
+// process; the next sound opens it again (SDL backend only).
+void ReleaseDrainedSound();
 
 // ---- Ending -----------------------------------------------------------------------------------
 // Ends the program after the modules' clean-up. The headless backend throws testing::ProgramExit.

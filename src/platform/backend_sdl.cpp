@@ -288,6 +288,8 @@ bool HasEvent() {
   return false;
 }
 
+constexpr int32_t kSoundTail = 150;  // ms past the queue's end: the device's own buffer plays out
+
 bool WaitEventTimeout(int32_t ms) {
   Present(true);
   if (state.window == nullptr) {
@@ -305,8 +307,17 @@ bool WaitEventTimeout(int32_t ms) {
       if (passed >= static_cast<uint32_t>(ms)) return false;
       left = ms - static_cast<int32_t>(passed);
     }
+    // An open audio device wakes the process for every buffer it plays: a long wait first waits
+    // for the sound to end (and the device's last buffer with it) and closes the device.
+    int32_t wait = left;
+    const int32_t sound = QueuedSoundMs();
+    if (sound >= 0 && (wait < 0 || wait > sound + kSoundTail)) wait = sound + kSoundTail;
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, left) == 0) {
+    if (SDL_WaitEventTimeout(&e, wait) == 0) {
+      if (wait != left) {
+        ReleaseDrainedSound();
+        continue;
+      }
       if (ms >= 0) return false;
       SDL_Delay(1);  // a wait error with no limit: keep waiting without spinning
       continue;

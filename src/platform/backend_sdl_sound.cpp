@@ -69,4 +69,18 @@ void StopSound() {
   if (state.device != 0) SDL_ClearQueuedAudio(state.device);
 }
 
+int32_t QueuedSoundMs() {
+  if (state.device == 0) return -1;
+  const SDL_AudioSpec& f = state.device_format;
+  const int64_t bytes_per_second = int64_t{f.freq} * f.channels * (SDL_AUDIO_BITSIZE(f.format) / 8);
+  if (bytes_per_second <= 0) return 0;
+  return static_cast<int32_t>(int64_t{SDL_GetQueuedAudioSize(state.device)} * 1000 / bytes_per_second);
+}
+
+void ReleaseDrainedSound() {
+  if (state.device == 0 || SDL_GetQueuedAudioSize(state.device) != 0) return;
+  SDL_CloseAudioDevice(state.device);
+  state = State{};
+}
+
 }  // namespace tavixunit::backend

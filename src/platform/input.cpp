@@ -252,7 +252,7 @@ void WindowProcedure(const backend::Event& event) {
       RecordDamage(0, 0, pixels.width, pixels.height);
       break;
     }
-    case backend::EventKind::kClose: DestroyMainWindow();  // ends the program: exit code 0
+    case backend::EventKind::kClose: CloseFromWindowSystem();  // ends the program: exit code 0
     case backend::EventKind::kNone:
     case backend::EventKind::kOther: break;
   }

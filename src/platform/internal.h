@@ -14,6 +14,9 @@ namespace tavixunit::internal {
 // The window procedure: turns one event into the state cells (input.cpp).
 void WindowProcedure(const backend::Event& event);
 
+// The window system's close: the program's close handler, then the end with code 0 (window.cpp).
+[[noreturn]] void CloseFromWindowSystem();
+
 // Paint notification: the damaged rectangle and the needs-redraw flag (window.cpp).
 void RecordDamage(int32_t left, int32_t top, int32_t right, int32_t bottom);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/draw.h"
@@ -30,6 +31,7 @@ struct State {
   int32_t damage_bottom = 0;
   bool clip_none = true;
   Rect clip;
+  std::function<void()> close_handler;
 };
 
 State state;
@@ -75,6 +77,20 @@ bool CreateMainWindow(const std::string& title, int32_t width, int32_t height, i
   SetCursorShape("ARROW");
   return true;
 }
+
+void SetCloseHandler(std::function<void()> handler) { state.close_handler = std::move(handler); }
+
+namespace internal {
+
+void CloseFromWindowSystem() {
+  // Taken out first: a handler that pumps messages cannot run itself again.
+  const std::function<void()> handler = std::move(state.close_handler);
+  state.close_handler = nullptr;
+  if (handler) handler();
+  DestroyMainWindow();
+}
+
+}  // namespace internal
 
 void DestroyMainWindow() {
   FreeScreenCopy();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/types.h"
@@ -26,6 +27,10 @@ int32_t WindowY();                          // screen position of the window's t
 int32_t WindowWidth();                      // right edge of the window rectangle read at creation
 int32_t WindowHeight();                     // bottom edge of the window rectangle read at creation
 bool MainWindowExists();
+// What the program does when the window system closes the window (its close control, the window
+// manager) before the program ends with code 0; it may end the program itself. Each window has
+// its own: CreateMainWindow starts without one.
+void SetCloseHandler(std::function<void()> handler);
 void RefreshWindowRectangle();  // reads the window rectangle again (origin plus the pixels' size)
 void StayOnTop(bool on);        // keeps the window above all others, or lets it go
 

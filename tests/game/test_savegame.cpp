@@ -133,6 +133,8 @@ TEST_F(SavedGame, BadFileIsReportedAndKeepsTheRunningGame) {
       // Lines are read whole up to 1024 characters; a longer one is a bad line.
       {"a line over 1024 characters", Lines(6, "4") + "7" + std::string(1024, ' ') + "\r\n" + Lines(77, "4"),
        "Could not load savegame.vlm , line 7 is longer than 1024 characters.."},
+      // A board without tiles would be won at once.
+      {"no tiles", Lines(84, "0"), "Could not load savegame.vlm , it holds no tiles.."},
       {"a number running past 1024 characters", std::string(1100, '0') + "5\r\n" + Lines(83, "4"),
        "Could not load savegame.vlm , line 1 is longer than 1024 characters.."},
   };

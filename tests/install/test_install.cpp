@@ -26,7 +26,13 @@ namespace fs = std::filesystem;
 namespace xv = velmora::xvfb;
 using velmora_test::ReadWholeFile;
 
-constexpr const char* kWindowTitle = "Velmora platform demo";
+constexpr const char* kWindowTitle = "Velmora 0.96";
+constexpr const char* kHallOfFameBox = "Quadrel";  // the Hall of Fame's messages, e.g. a first start's
+constexpr const char* kCloseBox = "Closing TavixGUI application";
+// Places on the button row (window pixels; the window opens at the screen's top left).
+constexpr int32_t kSaveX = 240;
+constexpr int32_t kExitX = 650;
+constexpr int32_t kButtonRowY = 720;
 constexpr int32_t kStartMs = 30000;  // a sanitised build under a busy machine starts slowly
 constexpr int32_t kEndMs = 15000;
 
@@ -125,6 +131,19 @@ class InstalledGame : public ::testing::Test {
     kill(started.pid, SIGTERM);
     return WaitForEnd(started);
   }
+  // Answers the message box of that title with Return once it shows.
+  static bool AnswerBox(const char* title) {
+    uint64_t box = 0;
+    if (!xv::WaitUntil([&] { return (box = xv::WindowId(title)) != 0; }, kStartMs)) return false;
+    // The box takes keys a moment after it is mapped.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    xv::Run("xdotool key --window " + std::to_string(box) + " Return");
+    return true;
+  }
+  // A click queued during the splash is taken by the board screen once it is up.
+  static void Click(int32_t x, int32_t y) {
+    xv::Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  }
   static fs::path CurrentFolderOf(const Started& started) {
     std::error_code error;
     return fs::read_symlink("/proc/" + std::to_string(started.pid) + "/cwd", error);
@@ -178,26 +197,45 @@ TEST_F(InstalledGame, EachPlayerGetsAFolderOfTheirOwn) {
   }
   EXPECT_EQ(ReadWholeFile(first_folder / "Resources/skin1/colours.dat"),
             ReadWholeFile(Data() / "Resources/skin1/colours.dat"));
-  EXPECT_EQ(Close(first), 0) << ReadWholeFile(first.err);
+  // A first start has no Hall of Fame yet; Save and Exit write the player's files there.
+  if (!xv::HaveTool("xdotool")) GTEST_SKIP() << "no xdotool";
+  ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(first.err);
+  Click(kSaveX, kButtonRowY);
+  EXPECT_TRUE(xv::WaitUntil([&] { return fs::exists(first_folder / "savegame.vlm"); }, kStartMs));
+  EXPECT_FALSE(fs::exists(first_folder / "highscores.ini"));
+  Click(kExitX, kButtonRowY);
+  EXPECT_EQ(WaitForEnd(first), 0) << ReadWholeFile(first.err);
+  EXPECT_TRUE(fs::exists(first_folder / "highscores.ini"));
 
-  // The first player's Hall of Fame stays theirs; the second one starts with none.
+  // The first player's Hall of Fame stays theirs; the second one starts with a fresh one (the
+  // first start's message), which the window's close writes as Exit does.
   velmora_test::WriteWholeFile(first_folder / "highscores.ini", "first player's");
   const fs::path second_home = MakeFolder("second-home");
   const Started second = Start(MakeFolder("second-cwd"), second_home.string());
   ASSERT_TRUE(WindowShown()) << ReadWholeFile(second.err);
   EXPECT_EQ(CurrentFolderOf(second), second_home / ".local/share/velmora");
+  ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(second.err);
   EXPECT_EQ(Close(second), 0);
   EXPECT_TRUE(fs::is_symlink(second_home / ".local/share/velmora/ancient"));
-  EXPECT_FALSE(fs::exists(second_home / ".local/share/velmora/highscores.ini"));
+  const std::string second_scores = ReadWholeFile(second_home / ".local/share/velmora/highscores.ini");
+  EXPECT_NE(second_scores, "");
+  EXPECT_EQ(second_scores.find("data("), std::string::npos) << second_scores;
   EXPECT_EQ(ReadWholeFile(first_folder / "highscores.ini"), "first player's");
 }
 
 TEST_F(InstalledGame, StartedInAGameFolderPlaysThere) {
+  if (!xv::HaveTool("xdotool")) GTEST_SKIP() << "no xdotool";
+  // A writable copy of the installed data: the game writes its Hall of Fame where it plays.
+  const fs::path game = folder_ / "game";
+  fs::copy(Data(), game, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  velmora_test::RunCommand("chmod -R u+w '" + game.string() + "'");
   const fs::path home = MakeFolder("home");
-  const Started started = Start(Data(), home.string());
+  const Started started = Start(game, home.string());
   ASSERT_TRUE(WindowShown()) << ReadWholeFile(started.err);
-  EXPECT_EQ(CurrentFolderOf(started), Data());
+  EXPECT_EQ(CurrentFolderOf(started), game);
+  ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(started.err);
   EXPECT_EQ(Close(started), 0);
+  EXPECT_TRUE(fs::exists(game / "highscores.ini"));
   EXPECT_TRUE(fs::is_empty(home));
 }
 
@@ -214,7 +252,18 @@ TEST_F(InstalledGame, UnwritableHomeIsReportedAndTheGameStartsAnyway) {
   xv::Run("xdotool key --window " + std::to_string(box) + " Return");
   ASSERT_TRUE(WindowShown()) << ReadWholeFile(started.err);
   EXPECT_EQ(CurrentFolderOf(started), Data());
-  EXPECT_EQ(Close(started), 0);
+  ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(started.err);
+  // F12 answered Yes ends without writing anything, so the installed data stays as it was even
+  // for a user (root) whom its read-only modes do not stop.
+  const uint64_t window = xv::WindowId(kWindowTitle);
+  ASSERT_TRUE(xv::WaitUntil(
+      [&] {
+        xv::Run("xdotool key --window " + std::to_string(window) + " F12");
+        return xv::WaitUntil([] { return xv::WindowId(kCloseBox) != 0; }, 500);
+      },
+      kStartMs));
+  ASSERT_TRUE(AnswerBox(kCloseBox));
+  EXPECT_EQ(WaitForEnd(started), 0);
   const std::string err = ReadWholeFile(started.err);
   EXPECT_NE(err.find("velmora: cannot keep the player's files in " + (home / ".local/share/velmora").string()),
             std::string::npos)

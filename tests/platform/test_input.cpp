@@ -243,6 +243,27 @@ TEST_F(Input, CloseEndsTheProgramWithCodeZero) {
   EXPECT_FALSE(ts::WindowOpenedOk());
 }
 
+TEST_F(Input, CloseRunsTheProgramsCloseHandlerOnceBeforeTheEnd) {
+  int32_t runs = 0;
+  bool window_there = false;
+  tu::SetCloseHandler([&] {
+    ++runs;
+    window_there = tu::MainWindowExists();
+    ts::PushClose();  // a second close while the handler pumps does not run it again
+    tu::ReadKey();
+  });
+  ts::PushClose();
+  int32_t code = -1;
+  try {
+    tu::ReadKey();
+  } catch (const ts::ProgramExit& exit) {
+    code = exit.code;
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(window_there);
+}
+
 TEST_F(Input, PumpsDispatchTheGivenNumberOfEvents) {
   ts::PushButton(1, true);
   ts::PushButton(2, true);

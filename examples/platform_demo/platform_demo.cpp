@@ -1,4 +1,4 @@
-// The platform demonstration, shown until the game exists: the 1000x760 window with text in
+// The platform demonstration: the 1000x760 window with text in
 // Greek and English, a few shapes, and an echo of every key and click. F1 switches the key
 // names to the Greek keyboard, C cycles the cursors, S cuts the window's corners;
 // Escape or the window system's close ends it.

@@ -1,0 +1,72 @@
+// The game screen's own work on the headless machine, in the generated game folder: BuildScreen
+// (the whole screen from the board data) and a board click's work without its 220 ms pause (the
+// red mark, the pick, the pairing rule and the two cells redrawn).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/game_flow.h"
+#include "game/game_screen.h"
+#include "game/rules.h"
+#include "gamedata/generate.h"
+#include "platform/testing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game started once in a generated game folder of its own, removed at the end.
+struct StartedGame {
+  StartedGame() : folder(fs::temp_directory_path() / ("velmora-bench-game-" + std::to_string(::getpid()))) {
+    gamedata::WriteGameFolder(folder.string());
+    fs::current_path(folder);
+    tavixunit::testing::ResetHeadless();
+    tavixunit::testing::SetTickCount(50'000'000);
+    velmora::StartGame();
+  }
+  ~StartedGame() {
+    std::error_code error;
+    fs::current_path(fs::temp_directory_path(), error);
+    fs::remove_all(folder, error);
+  }
+  fs::path folder;
+};
+
+void EnsureStarted() { static StartedGame game; }
+
+void BM_BuildScreen(benchmark::State& state) {
+  EnsureStarted();
+  for (auto _ : state) velmora::BuildScreen();
+}
+BENCHMARK(BM_BuildScreen)->Unit(benchmark::kMicrosecond);
+
+// Two neighbours of one kind: marked, picked, paired, redrawn empty; then put back.
+void BM_BoardClickWork(benchmark::State& state) {
+  EnsureStarted();
+  velmora::ClearBoard();
+  velmora::BuildScreen();
+  for (auto _ : state) {
+    state.PauseTiming();
+    velmora::SetCell(3, 3, 7);
+    velmora::SetCell(4, 3, 7);
+    velmora::SetTilesLeft(2);
+    velmora::ClearSelection();
+    state.ResumeTiming();
+    for (const int32_t column : {3, 4}) {
+      velmora::DrawSpotMark(column, 3);
+      if (velmora::SelectSpot(column, 3)) {
+        const velmora::SelectionOutcome outcome = velmora::ResolveSelection();
+        for (int32_t i = 0; i < outcome.redraw_count; ++i) {
+          velmora::DrawCell(outcome.redraw[static_cast<size_t>(i)].column, outcome.redraw[static_cast<size_t>(i)].row);
+        }
+      }
+    }
+  }
+}
+BENCHMARK(BM_BoardClickWork)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,220 @@
+// Start-up, the main loop's turn and its interludes, and the game clock.
+#include "game/game_flow.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/game_screen.h"
+#include "game/game_sound.h"
+#include "game/rules.h"
+#include "game/savegame.h"
+#include "gui/environment/startup.h"
+#include "gui/objects/gui_step.h"
+#include "gui/objects/objects.h"
+#include "gui/text/splitters.h"
+#include "halloffame/dialogs.h"
+#include "halloffame/halloffame.h"
+#include "picture/jpeg.h"
+#include "platform/draw.h"
+#include "platform/services.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace velmora {
+
+namespace tu = tavixunit;
+
+namespace {
+
+struct State {
+  int64_t start_time = 0;
+  bool clock_running = false;  // the tick count has been read once
+  uint32_t last_tick = 0;
+  int64_t clock = 0;
+  std::string clicked_name;
+};
+
+State state;
+
+bool Clicked(const char* button) {
+  if (tavixgui::GetObjectValue(button) != "4") return false;
+  tavixgui::SetObjectState(button, 0);
+  return true;
+}
+
+void ShowWin() {
+  const int64_t play_time = PlayTime();
+  PlayGameSound("reville.wav");
+  qim::DrawJpegFile("velmorawin", (tu::WindowWidth() - 600) / 2, (tu::WindowHeight() - 480) / 2);
+  tu::ShowMessageBox(" ", WinText(play_time), "OK", "I", "APPLICATION");
+  const int32_t time = ClampedTime(play_time);
+  if (halloffame::QualifyingRank(time) != 0) halloffame::HallOfFameEntry("", "", time);
+  NewGame();
+  BuildScreen();
+}
+
+void ShowInstructions() {
+  PlayGameSound("multipop.wav");
+  qim::DrawJpegFile("instructions.jpg", 1, 1);
+  tu::SetTextCursor(0, tu::WindowHeight() - 60);
+  tu::WriteCentredLine("(Any key to continue)");
+  tu::WaitKey();
+}
+
+// The buttons in their order; true when one acted and the turn is over.
+bool HandleButtons() {
+  if (Clicked("new")) {
+    PlayGameSound("gong.wav");
+    NewGame();
+  } else if (Clicked("save")) {
+    PlayGameSound("multipop.wav");
+    SaveGame(kSaveGameFile);
+  } else if (Clicked("load")) {
+    // The clock moves even when the file then cannot be loaded.
+    state.start_time = ClockNow() - kLoadPenalty;
+    PlayGameSound("multipop.wav");
+    LoadGame(kSaveGameFile);
+  } else if (Clicked("sound")) {
+    SetSoundOn(!SoundOn());
+    tavixgui::SetObjectProperty("sound", "EXTRA1", SoundOn() ? kSoundOnCaption : kSoundOffCaption, 0);
+    tavixgui::RedrawObject("sound");
+    return false;
+  } else if (Clicked("instructions")) {
+    ShowInstructions();
+  } else if (Clicked("highscores")) {
+    PlayGameSound("multipop.wav");
+    halloffame::ShowHallOfFame();
+  } else if (Clicked("about")) {
+    PlayGameSound("gong.wav");
+    tu::ShowMessageBox("Velmora..", AboutText(PlayTime()), "OK", "", "APPLICATION");
+  } else {
+    return false;
+  }
+  BuildScreen();
+  return true;
+}
+
+void HandleBoardClick() {
+  state.clicked_name = tavixgui::ActivatedName();
+  if (state.clicked_name.empty()) return;
+  tavixgui::SplitCall(state.clicked_name);
+  if (tu::EqualsIgnoreCase(tavixgui::CallField(1), "spot")) {
+    const int32_t column = tavixgui::CallNumber(2);
+    const int32_t row = tavixgui::CallNumber(3);
+    DrawSpotMark(column, row);
+    tu::Pause(kSpotPause);
+    for (int32_t i = 0; i < kDroppedEvents; ++i) tu::ReadButtonEvent(1);
+    if (SelectSpot(column, row)) {
+      const SelectionOutcome outcome = ResolveSelection();
+      if (outcome.pair_left) PlayPairSound();
+      for (int32_t i = 0; i < outcome.redraw_count; ++i) {
+        DrawCell(outcome.redraw[static_cast<size_t>(i)].column, outcome.redraw[static_cast<size_t>(i)].row);
+      }
+    }
+  }
+  state.clicked_name.clear();
+  tavixgui::ClearActivated();
+}
+
+}  // namespace
+
+// ============================================================================================
+// Program
+// ============================================================================================
+void RunGame() {
+  StartGame();
+  for (;;) GameTurn();
+}
+
+void StartGame() {
+  tu::CreateMainWindow(kGameTitle, kWindowWidth, kWindowHeight, 0);
+  SetSoundOn(true);
+  // The window system's close control ends the game as Exit does.
+  tu::SetCloseHandler([] { ExitGame(); });
+
+  tu::SelectFont("arial", "greek", 45, 0, 0, 0);
+  tu::ClearScreen();
+  tu::SetTextCursor(0, tu::WindowHeight() / 2);
+  tu::WriteCentredLine("Hang on , TavixGUI loading..");
+  tu::ReadButtonEvent(1);
+
+  tu::SelectFont("arial", "greek", 15, 0, 0, 0);
+  tavixgui::StartGui("");
+  tu::SelectFont("arial", "greek", 15, 0, 0, 0);
+
+  LoadTileSheet();
+  halloffame::LoadHallOfFame();
+
+  PlayGameSound("gong.wav");
+  tavixgui::CreateObject(kMainWindow, "window", kGameTitle, "", "", "", 0, 0, kWindowWidth, kWindowHeight);
+  tavixgui::RedrawAll();
+
+  qim::DrawJpegFile("velmora", (tu::WindowWidth() - 667) / 2, (tu::WindowHeight() - 658) / 2);
+  tu::ReadButtonEvent(1);
+  tu::Pause(kSplashPause);
+
+  // Nothing on the board moves between turns: a still step may sleep until input arrives.
+  tavixgui::SetBlockingIdle(true);
+  NewGame();
+  BuildScreen();
+}
+
+void GameTurn() {
+  if (tu::NeedsRedraw()) {
+    BuildScreen();
+    return;
+  }
+  if (TilesLeft() == 0) {
+    ShowWin();
+    return;
+  }
+  tavixgui::GuiStep();
+  if (HandleButtons()) return;
+  HandleBoardClick();
+  if (tavixgui::ExitRequested()) ExitGame();
+}
+
+void NewGame() {
+  ClearBoard();
+  DealBoard();
+  state.start_time = ClockNow();
+}
+
+void ExitGame() {
+  halloffame::SaveHallOfFame();
+  tu::DestroyMainWindow();
+}
+
+// ============================================================================================
+// Clock
+// ============================================================================================
+int64_t ClockNow() {
+  const uint32_t tick = tu::TickCount();
+  if (!state.clock_running) {
+    state.clock_running = true;
+    state.clock = tick;
+  } else {
+    state.clock += static_cast<uint32_t>(tick - state.last_tick);  // forward over a wrap too
+  }
+  state.last_tick = tick;
+  return state.clock;
+}
+
+int64_t StartTime() { return state.start_time; }
+void SetStartTime(int64_t ms) { state.start_time = ms; }
+int64_t PlayTime() { return ClockNow() - state.start_time; }
+
+int32_t ClampedTime(int64_t ms) {
+  return static_cast<int32_t>(std::clamp<int64_t>(ms, 0, std::numeric_limits<int32_t>::max()));
+}
+
+std::string WinText(int64_t play_time) { return "You won in , " + halloffame::TimeText(ClampedTime(play_time)) + "  "; }
+
+std::string AboutText(int64_t play_time) {
+  return std::string("Written by ") + VELMORA_AUTHOR_NAME + " \n" + VELMORA_AUTHOR_EMAIL + "\n" + VELMORA_AUTHOR_WEB +
+         "\nEnjoy :)\nPlaying for " + halloffame::TimeText(ClampedTime(play_time));
+}
+
+void ResetGameFlow() { state = State{}; }
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+// Velmora: enters the game folder (the build's, or the player's own), then plays.
+#include "game/game_flow.h"
+#include "game/user_folder.h"
+
+int main(int argc, char** argv) {
+  if (const int32_t code = velmora::EnterGameFolder(argc, argv); code != velmora::kRunGame) return code;
+  velmora::RunGame();
+}
