@@ -1,6 +1,7 @@
 // The Hall of Fame's entry dialog and list, built on the widget library.
 #include "halloffame/dialogs.h"
 
+#include "gui/environment/skin.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
 #include "halloffame/halloffame.h"
@@ -95,6 +96,12 @@ void ShowHallOfFame() {
     return;
   }
   tavixunit::FillBox(kListX1, kListY1, kListX2, kListY2, kBlack, kBlack);
+  // The lines are written in the skin's comment colour on bands of its window background, so
+  // they read well in every skin whatever colours were drawn with before; both come back after.
+  const uint32_t text_colour = tavixunit::TextColour();
+  const uint32_t background_colour = tavixunit::BackgroundColour();
+  tavixunit::SetTextColour(tavixgui::SkinColour(tavixgui::kColourComments));
+  tavixunit::SetBackgroundColour(tavixgui::SkinColour(tavixgui::kColourWindowBackground));
   tavixunit::SetBackgroundMode("OPAQUE");
   tavixunit::SetTextCursor(0, kListTextY);
   const std::string rule(50, '~');
@@ -112,6 +119,8 @@ void ShowHallOfFame() {
   tavixunit::WriteCentredLine("(any key to continue)");
   tavixunit::Pause(kListPause);
   tavixunit::SetBackgroundMode("TRANSPARENT");
+  tavixunit::SetTextColour(text_colour);
+  tavixunit::SetBackgroundColour(background_colour);
   tavixunit::WaitKey();
 }
 

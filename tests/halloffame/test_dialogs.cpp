@@ -13,6 +13,7 @@
 
 #include "gui/environment/environment.h"
 #include "gui/environment/game_folder.h"
+#include "gui/environment/skin.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/objects.h"
 #include "gui/text/gui_text.h"
@@ -160,6 +161,17 @@ class Dialogs : public ::testing::Test {
       EXPECT_NE(Pixel(left, mid), kBlack) << line;
       EXPECT_NE(Pixel(left + width - 1, mid), kBlack) << line;
       EXPECT_EQ(Pixel(left + width, mid), kBlack) << line;
+      // Written in the skin's comment colour on its window background, readable in any skin.
+      int32_t ink = 0;
+      int32_t band = 0;
+      for (int32_t x = left; x < left + width; ++x) {
+        for (int32_t row = y; row < y + step - 1; ++row) {
+          ink += Pixel(x, row) == tavixgui::SkinColour(tavixgui::kColourComments);
+          band += Pixel(x, row) == tavixgui::SkinColour(tavixgui::kColourWindowBackground);
+        }
+      }
+      EXPECT_GT(ink, 0) << line;
+      EXPECT_GT(band, ink) << line;
       y += step;
     }
     for (int32_t x = 201; x < 799; ++x) ASSERT_EQ(Pixel(x, y + step / 2), kBlack) << "below the list at x " << x;
