@@ -140,9 +140,10 @@ class InstalledGame : public ::testing::Test {
     xv::Run("xdotool key --window " + std::to_string(box) + " Return");
     return true;
   }
-  // A click queued during the splash is taken by the board screen once it is up.
+  // A click queued during the splash is taken by the board screen once it is up. The pointer
+  // comes to rest first, as a player's does: the step reads one report per button.
   static void Click(int32_t x, int32_t y) {
-    xv::Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    xv::Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.3 click 1");
   }
   static fs::path CurrentFolderOf(const Started& started) {
     std::error_code error;
@@ -234,9 +235,12 @@ TEST_F(InstalledGame, StartedInAGameFolderPlaysThere) {
   ASSERT_TRUE(WindowShown()) << ReadWholeFile(started.err);
   EXPECT_EQ(CurrentFolderOf(started), game);
   ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(started.err);
+  Click(kSaveX, kButtonRowY);  // the board is up once the save is there
+  EXPECT_TRUE(xv::WaitUntil([&] { return fs::exists(game / "savegame.vlm"); }, kStartMs));
   EXPECT_EQ(Close(started), 0);
   EXPECT_TRUE(fs::exists(game / "highscores.ini"));
-  EXPECT_TRUE(fs::is_empty(home));
+  // No player's folder (the sound system may keep its own settings under HOME).
+  EXPECT_FALSE(fs::exists(home / ".local/share/velmora"));
 }
 
 TEST_F(InstalledGame, UnwritableHomeIsReportedAndTheGameStartsAnyway) {
