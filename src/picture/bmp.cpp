@@ -15,6 +15,7 @@
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/zeroed_block.h"
 
 namespace qim {
 
@@ -30,7 +31,7 @@ constexpr size_t kHeaderWithMasks = 66;  // the header and the three masks
 constexpr uint32_t kMinInfoHeader = 40;  // older core headers have 16-bit sizes and are refused
 
 struct State {
-  std::vector<uint32_t> buffer = std::vector<uint32_t>(kBufferCells, 0);
+  tavixunit::ZeroedBlock<uint32_t> buffer = tavixunit::ZeroedBlock<uint32_t>(kBufferCells);
   BmpHeader header;
   bool ok = false;
 };

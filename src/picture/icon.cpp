@@ -15,6 +15,7 @@
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/zeroed_block.h"
 
 namespace qim {
 
@@ -32,7 +33,7 @@ constexpr int64_t kMaxFileBytes = int64_t{16} << 20;  // far above any icon of 2
 constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 struct State {
-  std::vector<uint32_t> buffer = std::vector<uint32_t>(kBufferCells, 0);
+  tavixunit::ZeroedBlock<uint32_t> buffer = tavixunit::ZeroedBlock<uint32_t>(kBufferCells);
   int32_t width = 0;
   int32_t height = 0;
   int32_t bit_count = 0;
@@ -138,7 +139,7 @@ bool LoadIconFile(const std::string& file_name) {
   size_t at = image + kInfoHeaderBytes;
   for (size_t k = 0; k < entries; ++k, at += 4) palette[k] = PaletteColour(bytes, at);
 
-  std::fill(state.buffer.begin(), state.buffer.end(), 0u);
+  state.buffer.Clear();
   const size_t row_bytes = (static_cast<size_t>(bits) * static_cast<size_t>(state.width) + 31) / 32 * 4;
   for (int32_t r = state.height; r >= 1 && at < bytes.size(); --r, at += row_bytes) {
     ReadRow(bytes, at, palette, state.buffer.data() + static_cast<size_t>(r - 1) * kIconBufferSize);

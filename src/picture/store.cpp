@@ -12,6 +12,7 @@
 #include "picture/picture_log.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "platform/zeroed_block.h"
 
 namespace qim {
 
@@ -23,32 +24,6 @@ namespace {
 // Slot 256 stays blank: a removal copies it down over the last record.
 static_assert(kTableSlots == kMaxPictures + 1);
 static_assert(kCellCount == 3343552);
-
-// The pixel memory: 13 MB that a program mostly leaves unused (the game fills a tile sheet and a
-// few skin pictures). Pages come from the system already zeroed and become resident only when
-// written; clearing hands them back, so a reset costs nothing and leaves nothing resident.
-class CellMemory {
- public:
-  CellMemory() {
-    void* block = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) throw std::bad_alloc();
-    cells_ = static_cast<uint32_t*>(block);
-  }
-  ~CellMemory() { munmap(cells_, kBytes); }
-  CellMemory(const CellMemory&) = delete;
-  CellMemory& operator=(const CellMemory&) = delete;
-
-  uint32_t& operator[](size_t index) { return cells_[index]; }
-  uint32_t* data() { return cells_; }
-  // Every cell reads as 0 again; the pages go back to the system.
-  void Clear() {
-    if (madvise(cells_, kBytes, MADV_DONTNEED) != 0) std::fill(cells_, cells_ + kCellCount, 0u);
-  }
-
- private:
-  static constexpr size_t kBytes = sizeof(uint32_t) * kCellCount;
-  uint32_t* cells_ = nullptr;
-};
 
 struct State {
   std::array<QIM_INFO, kTableSlots + 1> table;        // slots 1..256; [0] unused
@@ -73,8 +48,10 @@ struct Hooks {
 };
 
 State state;
-// One block for the life of the program; a store reset clears it in place.
-CellMemory cells;
+// One block for the life of the program: 13 MB of which a program mostly fills a small part (the
+// game a tile sheet and the skin's pictures); only written cells take memory, and a store reset
+// gives them back at no cost.
+tavixunit::ZeroedBlock<uint32_t> cells(kCellCount);
 Hooks hooks;
 const QIM_INFO kBlankRecord{};
 

@@ -2,10 +2,10 @@
 // base + slot; raising the base by 255 at each new screen retires every old stamp at once
 // without touching the map, and the map is cleared only when the base has grown past its limit.
 #include <algorithm>
-#include <vector>
 
 #include "gui/objects/gui_state.h"
 #include "gui/objects/objects.h"
+#include "platform/zeroed_block.h"
 
 namespace tavixgui {
 
@@ -28,7 +28,7 @@ struct StampedArea {
 };
 
 struct HitMap {
-  std::vector<int32_t> cells = std::vector<int32_t>(kCells, 0);
+  tavixunit::ZeroedBlock<int32_t> cells = tavixunit::ZeroedBlock<int32_t>(kCells);  // resident where stamped
   int32_t base = kFirstStampBase;
   std::array<StampedArea, kMaxObjects + 1> stamped{};  // slots 1..255; [0] unused
 };
@@ -98,13 +98,13 @@ void AdvanceStampGeneration() {
     map.base += kMaxObjects;
   } else {
     map.base = 0;
-    std::fill(map.cells.begin(), map.cells.end(), 0);
+    map.cells.Clear();
   }
   map.stamped.fill(StampedArea{});
 }
 
 void ResetHitMap() {
-  std::fill(map.cells.begin(), map.cells.end(), 0);
+  map.cells.Clear();
   map.base = kFirstStampBase;
   map.stamped.fill(StampedArea{});
 }
