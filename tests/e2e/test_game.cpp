@@ -226,7 +226,7 @@ TEST_F(Game, LoadedGameWonIntoTheHallOfFame) {
   GameSession::ClickAt(985, 11);
   int code = -1;
   ASSERT_TRUE(game_->WaitForExit(code)) << game_->Log();
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, 0) << game_->Log();
   EXPECT_NE(game_->ReadFile("highscores.ini").find(line), std::string::npos);
 }
 
