@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "fuzz_support.h"
+#include "fuzz_folder.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/startup.h"
 #include "platform/folders.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "fuzz_support.h"
+#include "fuzz_folder.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/skin.h"
 #include "platform/testing.h"

@@ -7,32 +7,16 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "gui/objects/object_file.h"
 #include "gui/objects/objects.h"
 #include "platform/testing.h"
 
-namespace {
-
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-fuzz-objects-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    static std::string made;
-    made = pattern;
-    std::atexit([] { std::filesystem::remove_all(made); });
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavixunit::testing::ResetHeadless();
   const std::filesystem::path home = std::filesystem::current_path();
-  std::filesystem::current_path(Folder());
-  std::ofstream("in.obj", std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::filesystem::current_path(fuzz_support::Folder());
+  fuzz_support::WriteInput("in.obj", data, size);
   tavixgui::ReadObjectFile("in.obj");
   const int32_t count = tavixgui::ObjectCount();
   if (count < 0 || count > tavixgui::kMaxObjects) __builtin_trap();

@@ -8,35 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_folder.h"
 #include "gui/text/gui_text.h"
 #include "platform/testing.h"
-
-namespace {
-
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    // A memory-backed folder where there is one: every run saves, and a save waits for the disk.
-    std::error_code error;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "velmora-fuzz-memory-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    static std::string made;
-    made = pattern;
-    std::atexit([] { std::filesystem::remove_all(made); });
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavixunit::testing::ResetHeadless();
   tavixgui::ResetGuiTextState();
-  const std::string file = (Folder() / "memory.txt").string();
-  std::ofstream(file, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const std::string file = (fuzz_support::Folder() / "memory.txt").string();
+  fuzz_support::WriteInput(file, data, size);
   tavixgui::TextMemory("ADD", "before");
   tavixgui::TextMemory("LOAD", file);
   const int32_t count = tavixgui::TextMemoryCount();

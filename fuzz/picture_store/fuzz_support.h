@@ -13,20 +13,11 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "picture/store.h"
 #include "platform/testing.h"
 
 namespace qim::fuzzing {
-
-// A private folder for the input files; the current folder stays where libFuzzer expects it.
-inline const std::filesystem::path& PrivateFolder() {
-  static const std::filesystem::path folder = [] {
-    const auto path = std::filesystem::temp_directory_path() / ("qim_fuzz_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
-}
 
 // Bytes 0-3 give a load position in -64..2431 x -64..1535; the rest is written to the file.
 // Gives the path of the written file.
@@ -38,8 +29,8 @@ inline std::filesystem::path Prepare(const uint8_t* data, size_t size, const cha
     data += 4;
     size -= 4;
   }
-  const std::filesystem::path path = PrivateFolder() / file;
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const std::filesystem::path path = fuzz_support::Folder() / file;
+  fuzz_support::WriteInput(path, data, size);
   return path;
 }
 

@@ -6,35 +6,20 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "game/rules.h"
 #include "game/savegame.h"
 #include "game/state.h"
 #include "platform/testing.h"
-
-namespace {
-
-const std::string& SavedGamePath() {
-  static const std::string path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-fuzz-save-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    static std::string made;
-    made = pattern;
-    std::atexit([] { std::filesystem::remove_all(made); });
-    return pattern + "/" + velmora::kSaveGameFile;
-  }();
-  return path;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavixunit::testing::ResetHeadless();
   velmora::ResetGameState();
   velmora::SetCell(1, 1, 7);
   velmora::SetTilesLeft(-1);
-  std::ofstream(SavedGamePath(), std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  velmora::LoadGame(SavedGamePath());
+  const std::string path = (fuzz_support::Folder() / velmora::kSaveGameFile).string();
+  fuzz_support::WriteInput(path, data, size);
+  velmora::LoadGame(path);
   // Either the board was replaced (tiles left counted afresh) or it was kept untouched.
   const bool loaded = velmora::TilesLeft() >= 0;
   if (!loaded && velmora::Cell(1, 1) != 7) __builtin_trap();

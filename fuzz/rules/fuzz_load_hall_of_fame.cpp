@@ -8,33 +8,17 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "halloffame/halloffame.h"
 #include "halloffame/state.h"
 #include "platform/testing.h"
-
-namespace {
-
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-fuzz-fame-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    static std::string made;
-    made = pattern;
-    std::atexit([] { std::filesystem::remove_all(made); });
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavixunit::testing::ResetHeadless();
   halloffame::ResetHallOfFameState();
   const std::filesystem::path home = std::filesystem::current_path();
-  std::filesystem::current_path(Folder());
-  std::ofstream(halloffame::kHallOfFameFile, std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::filesystem::current_path(fuzz_support::Folder());
+  fuzz_support::WriteInput(halloffame::kHallOfFameFile, data, size);
   halloffame::LoadHallOfFame();
   std::array<halloffame::Entry, halloffame::kSlots> loaded;
   for (int32_t slot = 1; slot <= halloffame::kSlots; ++slot) {
