@@ -28,6 +28,7 @@ function(velmora_bench name)
   else()
     target_link_libraries(${name} PRIVATE ${arg_LIBS} tavixunit_headless benchmark::benchmark)
   endif()
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/support)
 endfunction()
 
 # velmora_fuzzer(<name> SOURCES <files...> LIBS <libs...> CORPUS <dir>)

@@ -2,39 +2,26 @@
 // (the whole screen from the board data) and a board click's work without its 220 ms pause (the
 // red mark, the pick, the pairing rule and the two cells redrawn).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
 
 #include "game/game_flow.h"
 #include "game/game_screen.h"
 #include "game/rules.h"
-#include "gamedata/generate.h"
+#include "generated_game_folder.h"
 #include "platform/testing.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The game started once in a generated game folder of its own, removed at the end.
-struct StartedGame {
-  StartedGame() : folder(fs::temp_directory_path() / ("velmora-bench-game-" + std::to_string(::getpid()))) {
-    gamedata::WriteGameFolder(folder.string());
-    fs::current_path(folder);
+// The game started once, in the generated game folder.
+void EnsureStarted() {
+  static const bool started = [] {
+    bench_support::EnterGeneratedGameFolder();
     tavixunit::testing::ResetHeadless();
     tavixunit::testing::SetTickCount(50'000'000);
     velmora::StartGame();
-  }
-  ~StartedGame() {
-    std::error_code error;
-    fs::current_path(fs::temp_directory_path(), error);
-    fs::remove_all(folder, error);
-  }
-  fs::path folder;
-};
-
-void EnsureStarted() { static StartedGame game; }
+    return true;
+  }();
+  (void)started;
+}
 
 void BM_BuildScreen(benchmark::State& state) {
   EnsureStarted();

@@ -2,13 +2,12 @@
 // of a 1000 x 760 window and ShapeMainWindow, on the headless backend.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "gamedata/generate.h"
+#include "generated_game_folder.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/frame.h"
 #include "gui/environment/startup.h"
@@ -18,21 +17,15 @@
 
 namespace {
 
-// A game folder of its own with an environment file, entered for the whole run.
-class BenchFolder {
- public:
-  BenchFolder() {
-    folder_ = std::filesystem::temp_directory_path() / ("velmora-bench-environment-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    gamedata::WriteGameFolder(folder_.string());
-    std::ofstream(folder_ / "enviroment.nfo") << "skin(skin1)\nscreensaver_time(5)\n";
-    std::filesystem::current_path(folder_);
-  }
-  ~BenchFolder() { std::filesystem::remove_all(folder_); }
-
- private:
-  std::filesystem::path folder_;
-};
+// The generated game folder with an environment file, entered for the whole run.
+void EnterBenchFolder() {
+  static const bool written = [] {
+    std::ofstream(bench_support::GeneratedGameFolder() / "enviroment.nfo") << "skin(skin1)\nscreensaver_time(5)\n";
+    return true;
+  }();
+  (void)written;
+  bench_support::EnterGeneratedGameFolder();
+}
 
 void Fresh() {
   tavixunit::testing::ResetHeadless();
@@ -42,7 +35,7 @@ void Fresh() {
 }
 
 void BM_StartGuiSkin1(benchmark::State& state) {
-  static BenchFolder folder;
+  EnterBenchFolder();
   for (auto _ : state) {
     state.PauseTiming();
     Fresh();
@@ -53,7 +46,7 @@ void BM_StartGuiSkin1(benchmark::State& state) {
 BENCHMARK(BM_StartGuiSkin1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawWindowFrame1000x760(benchmark::State& state) {
-  static BenchFolder folder;
+  EnterBenchFolder();
   Fresh();
   tavixgui::StartGui("");
   for (auto _ : state) tavixgui::DrawWindowFrame("Velmora", 1, 0, 0, 1000, 760);
@@ -61,7 +54,7 @@ void BM_DrawWindowFrame1000x760(benchmark::State& state) {
 BENCHMARK(BM_DrawWindowFrame1000x760)->Unit(benchmark::kMicrosecond);
 
 void BM_ShapeMainWindow(benchmark::State& state) {
-  static BenchFolder folder;
+  EnterBenchFolder();
   Fresh();
   tavixgui::StartGui("");
   for (auto _ : state) tavixgui::ShapeMainWindow();

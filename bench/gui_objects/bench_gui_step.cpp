@@ -2,12 +2,11 @@
 // read and the click reads), and a pointer moving between two buttons (the hit map lookup and
 // the hover looks redrawn).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include "gamedata/generate.h"
+#include "generated_game_folder.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/gui_step.h"
@@ -21,20 +20,6 @@
 
 namespace {
 
-void EnterGameFolder() {
-  static const std::string folder = [] {
-    const auto dir = std::filesystem::temp_directory_path() / ("velmora-bench-step-" + std::to_string(::getpid()));
-    gamedata::WriteGameFolder(dir.string());
-    std::atexit([] {
-      std::error_code error;
-      std::filesystem::remove_all(
-          std::filesystem::temp_directory_path() / ("velmora-bench-step-" + std::to_string(::getpid())), error);
-    });
-    return dir.string();
-  }();
-  std::filesystem::current_path(folder);
-}
-
 // Two caption buttons in a window in skin1, the step's pause switched off.
 void BuildScreen() {
   tavixunit::testing::ResetHeadless();
@@ -43,7 +28,7 @@ void BuildScreen() {
   tavixgui::ResetGuiTextState();
   tavixgui::ResetGuiEnvironmentState();
   tavixgui::ResetGuiObjectsState();
-  EnterGameFolder();
+  bench_support::EnterGeneratedGameFolder();
   tavixunit::CreateMainWindow("bench", 1000, 760, 0);
   tavixunit::SelectFont("arial", "greek", 15, 400, 0, 0);
   tavixgui::StartGui("skin1");

@@ -1,12 +1,11 @@
 // RedrawAll of a 100-object screen in skin1, ObjectAt, and CreateObject of 255 objects followed
 // by ResetObjects.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include "gamedata/generate.h"
+#include "generated_game_folder.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/objects.h"
@@ -20,28 +19,13 @@
 
 namespace {
 
-// The generated game folder, made once; the benchmarks run in it so StartGui finds Resources/.
-void EnterGameFolder() {
-  static const std::string folder = [] {
-    const auto dir = std::filesystem::temp_directory_path() / ("velmora-bench-objects-" + std::to_string(::getpid()));
-    gamedata::WriteGameFolder(dir.string());
-    std::atexit([] {
-      std::error_code error;
-      std::filesystem::remove_all(
-          std::filesystem::temp_directory_path() / ("velmora-bench-objects-" + std::to_string(::getpid())), error);
-    });
-    return dir.string();
-  }();
-  std::filesystem::current_path(folder);
-}
-
 void StartWithSkin() {
   tavixunit::testing::ResetHeadless();
   qim::ResetPictureState();
   tavixgui::ResetSplitters();
   tavixgui::ResetGuiEnvironmentState();
   tavixgui::ResetGuiObjectsState();
-  EnterGameFolder();
+  bench_support::EnterGeneratedGameFolder();
   tavixunit::CreateMainWindow("bench", 1000, 760, 0);
   tavixunit::SelectFont("arial", "greek", 15, 400, 0, 0);
   tavixgui::StartGui("skin1");
