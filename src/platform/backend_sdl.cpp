@@ -462,6 +462,24 @@ void Present(bool immediately) {
 
 // ---- Pointer and keyboard -------------------------------------------------------------------------
 
+namespace {
+
+// The pointer on the screen and the button mask, as the root window reports them.
+void QueryRootPointer(int32_t& screen_x, int32_t& screen_y, unsigned int& mask) {
+  ::Window root = 0;
+  ::Window child = 0;
+  int root_x = 0;
+  int root_y = 0;
+  int win_x = 0;
+  int win_y = 0;
+  XQueryPointer(state.display, DefaultRootWindow(state.display), &root, &child, &root_x, &root_y, &win_x, &win_y,
+                &mask);
+  screen_x = root_x;
+  screen_y = root_y;
+}
+
+}  // namespace
+
 void PointerPosition(int32_t& screen_x, int32_t& screen_y) {
   if (state.display == nullptr) {
     int x = 0;
@@ -472,17 +490,8 @@ void PointerPosition(int32_t& screen_x, int32_t& screen_y) {
     return;
   }
   // SDL's own idea of the pointer goes stale after a window move; the root window knows.
-  ::Window root = 0;
-  ::Window child = 0;
-  int root_x = 0;
-  int root_y = 0;
-  int win_x = 0;
-  int win_y = 0;
   unsigned int mask = 0;
-  XQueryPointer(state.display, DefaultRootWindow(state.display), &root, &child, &root_x, &root_y, &win_x, &win_y,
-                &mask);
-  screen_x = root_x;
-  screen_y = root_y;
+  QueryRootPointer(screen_x, screen_y, mask);
 }
 
 void WarpPointer(int32_t screen_x, int32_t screen_y) {
@@ -500,15 +509,10 @@ bool ButtonHeld(int32_t button) {
     // SDL numbers the buttons as we do: 1 left, 2 middle, 3 right.
     return EnsureVideo() && (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON(button)) != 0;
   }
-  ::Window root = 0;
-  ::Window child = 0;
-  int root_x = 0;
-  int root_y = 0;
-  int win_x = 0;
-  int win_y = 0;
+  int32_t x = 0;
+  int32_t y = 0;
   unsigned int mask = 0;
-  XQueryPointer(state.display, DefaultRootWindow(state.display), &root, &child, &root_x, &root_y, &win_x, &win_y,
-                &mask);
+  QueryRootPointer(x, y, mask);
   static constexpr std::array<unsigned int, 4> kMasks = {0, Button1Mask, Button2Mask, Button3Mask};
   return (mask & kMasks[static_cast<size_t>(button)]) != 0;
 }
