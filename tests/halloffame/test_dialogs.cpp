@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,13 +25,14 @@
 #include "platform/testing.h"
 #include "platform/types.h"
 #include "platform/window.h"
+#include "support/input_script.h"
 #include "support/scratch_folder.h"
 
 namespace halloffame {
 namespace {
 
 namespace ts = tavixunit::testing;
-using Action = std::function<void()>;
+using velmora_test::Action;
 
 constexpr uint32_t kBlack = 0;
 constexpr int32_t kListTop = 110;
@@ -62,24 +62,13 @@ class Dialogs : public ::testing::Test {
     ASSERT_TRUE(ts::MessageBoxesShown().empty());
   }
   void TearDown() override {
-    ts::SetIdleHandler(nullptr);
+    script_.Stop();
     folder_.reset();
   }
 
-  // Runs the actions one per wait of the program; a program still waiting long after them fails.
-  void Script(std::vector<Action> actions) {
-    actions_ = std::move(actions);
-    next_ = 0;
-    idle_after_ = 0;
-    ts::SetIdleHandler([this] {
-      if (next_ < actions_.size()) {
-        actions_[next_++]();
-      } else if (++idle_after_ > 2000) {
-        throw std::runtime_error("the dialog kept waiting after the script ended");
-      }
-    });
-  }
-  bool ScriptDone() const { return next_ == actions_.size(); }
+  // Runs the actions one per wait of the program (see InputScript).
+  void Script(std::vector<Action> actions) { script_.Run(std::move(actions)); }
+  bool ScriptDone() const { return script_.Done(); }
 
   // The pointer moves onto the middle of an object of the running dialog.
   static Action MoveOnto(const std::string& name) {
@@ -184,9 +173,7 @@ class Dialogs : public ::testing::Test {
 
  private:
   std::optional<velmora_test::ScratchFolder> folder_;
-  std::vector<Action> actions_;
-  size_t next_ = 0;
-  int32_t idle_after_ = 0;
+  velmora_test::InputScript script_;
 };
 
 // ---- Entry dialog ------------------------------------------------------------------------------

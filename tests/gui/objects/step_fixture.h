@@ -3,13 +3,12 @@
 // poll, the screen saver's look), as a user acting while the program waits would.
 #pragma once
 
-#include <functional>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "gui/objects/gui_step.h"
 #include "objects_fixture.h"
+#include "support/input_script.h"
 
 namespace tavixgui::testing {
 
@@ -28,30 +27,18 @@ constexpr int32_t kVkF12Key = 123;
 constexpr int32_t kAnswerYes = 6;
 constexpr int32_t kAnswerNo = 7;
 
-using Action = std::function<void()>;
+using velmora_test::Action;
 
 class StepTest : public ObjectsTest {
  protected:
   void TearDown() override {
-    ts::SetIdleHandler(nullptr);
+    script_.Stop();
     ObjectsTest::TearDown();
   }
 
-  // Runs the actions one per wait; once they are used up the waits run their time, and a
-  // program that keeps waiting for much longer fails the test instead of hanging it.
-  void Script(std::vector<Action> actions) {
-    actions_ = std::move(actions);
-    next_ = 0;
-    idle_after_ = 0;
-    ts::SetIdleHandler([this] {
-      if (next_ < actions_.size()) {
-        actions_[next_++]();
-      } else if (++idle_after_ > kIdleLimit) {
-        throw std::runtime_error("the program kept waiting after the script ended");
-      }
-    });
-  }
-  bool ScriptDone() const { return next_ == actions_.size(); }
+  // Runs the actions one per wait of the program (see InputScript).
+  void Script(std::vector<Action> actions) { script_.Run(std::move(actions)); }
+  bool ScriptDone() const { return script_.Done(); }
 
   // The pointer comes to rest at (x, y) (window pixels): one step sees it move, one sees it still.
   static void RestAt(int32_t x, int32_t y) {
@@ -74,10 +61,7 @@ class StepTest : public ObjectsTest {
   }
 
  private:
-  static constexpr int32_t kIdleLimit = 2000;
-  std::vector<Action> actions_;
-  size_t next_ = 0;
-  int32_t idle_after_ = 0;
+  velmora_test::InputScript script_;
 };
 
 }  // namespace tavixgui::testing
