@@ -19,7 +19,8 @@ using tavixunit::testing::MessageBoxesShown;
 using tavixunit::testing::SurfacePixel;
 
 constexpr uint32_t kBackground = MakeColour(0, 0, 200);
-constexpr uint32_t kSentinel = 0x00ABCDEF;
+using testing::kSentinel;
+using testing::RingKept;
 
 class EffectsTest : public testing::StoreTest {
  protected:
@@ -45,15 +46,6 @@ class EffectsTest : public testing::StoreTest {
       for (int32_t i = 1; i <= w; ++i) n += GetStorePixel(x + i, y + j) == colour;
     }
     return n;
-  }
-  static bool RingKept(int32_t x, int32_t y, int32_t w, int32_t h) {
-    for (int32_t j = 0; j <= h + 1; ++j) {
-      for (int32_t i = 0; i <= w + 1; ++i) {
-        const bool ring = i == 0 || j == 0 || i == w + 1 || j == h + 1;
-        if (ring && GetStorePixel(x + i, y + j) != kSentinel) return false;
-      }
-    }
-    return true;
   }
   static int32_t CountWindow(uint32_t colour) {
     int32_t n = 0;

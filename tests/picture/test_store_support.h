@@ -33,4 +33,19 @@ class StoreTest : public ::testing::Test {
   std::optional<velmora_test::ScratchFolder> folder_;
 };
 
+// The colour of the ring of cells around a test picture, which no operation on the picture may touch.
+constexpr uint32_t kSentinel = 0x00ABCDEF;
+
+// Whether the ring around the w x h picture at (x, y) (cells x .. x + w + 1, y .. y + h + 1) is
+// still all sentinel.
+inline bool RingKept(int32_t x, int32_t y, int32_t w, int32_t h) {
+  for (int32_t j = 0; j <= h + 1; ++j) {
+    for (int32_t i = 0; i <= w + 1; ++i) {
+      const bool ring = i == 0 || j == 0 || i == w + 1 || j == h + 1;
+      if (ring && GetStorePixel(x + i, y + j) != kSentinel) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace qim::testing

@@ -16,7 +16,8 @@ namespace {
 
 using tavixunit::MakeColour;
 
-constexpr uint32_t kSentinel = 0x00ABCDEF;  // every cell around a picture, which no transform may touch
+using testing::kSentinel;
+using testing::RingKept;
 const uint32_t kWhite = MakeColour(255, 255, 255);
 
 class TransformTest : public testing::StoreTest {
@@ -38,22 +39,13 @@ class TransformTest : public testing::StoreTest {
     }
     RegisterPicture(name, x, y, x + w, y + h);
   }
-  // The picture's cells row by row, and whether its ring is still the sentinel.
+  // The picture's cells row by row.
   static std::vector<uint32_t> Cells(int32_t x, int32_t y, int32_t w, int32_t h) {
     std::vector<uint32_t> cells;
     for (int32_t j = 1; j <= h; ++j) {
       for (int32_t i = 1; i <= w; ++i) cells.push_back(GetStorePixel(x + i, y + j));
     }
     return cells;
-  }
-  static bool RingKept(int32_t x, int32_t y, int32_t w, int32_t h) {
-    for (int32_t j = 0; j <= h + 1; ++j) {
-      for (int32_t i = 0; i <= w + 1; ++i) {
-        const bool ring = i == 0 || j == 0 || i == w + 1 || j == h + 1;
-        if (ring && GetStorePixel(x + i, y + j) != kSentinel) return false;
-      }
-    }
-    return true;
   }
 };
 
