@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "generated_game_folder.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/gui_step.h"
@@ -17,21 +16,13 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "start_gui.h"
 
 namespace {
 
 // Two caption buttons in a window in skin1, the step's pause switched off.
 void BuildScreen() {
-  tavixunit::testing::ResetHeadless();
-  tavixunit::ResetPlatformState();
-  qim::ResetPictureState();
-  tavixgui::ResetGuiTextState();
-  tavixgui::ResetGuiEnvironmentState();
-  tavixgui::ResetGuiObjectsState();
-  bench_support::EnterGeneratedGameFolder();
-  tavixunit::CreateMainWindow("bench", 1000, 760, 0);
-  tavixunit::SelectFont("arial", "greek", 15, 400, 0, 0);
-  tavixgui::StartGui("skin1");
+  bench_support::StartGuiWithSkin1();
   tavixgui::CreateObject("main_window", "WINDOW", "Benchmark", "", "", "", 0, 0, 999, 759);
   tavixgui::CreateObject("one", "BUTTONC", "One", "", "", "SELECT", 100, 100, 0, 0);
   tavixgui::CreateObject("two", "BUTTONC", "Two", "", "", "SELECT", 300, 100, 0, 0);

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "generated_game_folder.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/objects.h"
@@ -16,20 +15,9 @@
 #include "platform/draw.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "start_gui.h"
 
 namespace {
-
-void StartWithSkin() {
-  tavixunit::testing::ResetHeadless();
-  qim::ResetPictureState();
-  tavixgui::ResetSplitters();
-  tavixgui::ResetGuiEnvironmentState();
-  tavixgui::ResetGuiObjectsState();
-  bench_support::EnterGeneratedGameFolder();
-  tavixunit::CreateMainWindow("bench", 1000, 760, 0);
-  tavixunit::SelectFont("arial", "greek", 15, 400, 0, 0);
-  tavixgui::StartGui("skin1");
-}
 
 // A main window and 99 controls of the kinds a dialog holds.
 void BuildScreen() {
@@ -50,7 +38,7 @@ void BuildScreen() {
 }
 
 void RedrawAllOfAHundredObjects(benchmark::State& state) {
-  StartWithSkin();
+  bench_support::StartGuiWithSkin1();
   BuildScreen();
   for (auto _ : state) tavixgui::RedrawAll();
   state.counters["objects"] = tavixgui::ObjectCount();
@@ -58,7 +46,7 @@ void RedrawAllOfAHundredObjects(benchmark::State& state) {
 BENCHMARK(RedrawAllOfAHundredObjects)->Unit(benchmark::kMillisecond);
 
 void ObjectAtLookup(benchmark::State& state) {
-  StartWithSkin();
+  bench_support::StartGuiWithSkin1();
   BuildScreen();
   int32_t x = 1;
   int32_t y = 1;
@@ -71,7 +59,7 @@ void ObjectAtLookup(benchmark::State& state) {
 BENCHMARK(ObjectAtLookup)->Unit(benchmark::kNanosecond);
 
 void CreateTwoHundredFiftyFiveAndReset(benchmark::State& state) {
-  StartWithSkin();
+  bench_support::StartGuiWithSkin1();
   for (auto _ : state) {
     for (int32_t i = 0; i < tavixgui::kMaxObjects; ++i) {
       const int32_t x = 10 + (i % 15) * 64;
