@@ -5,6 +5,7 @@
 #include "game/game_flow.h"
 #include "game/game_sound.h"
 #include "game/rules.h"
+#include "game/settings.h"
 
 namespace velmora {
 
@@ -12,6 +13,7 @@ void ResetGameState() {
   ResetRules();  // the saved game and the screen keep no state of their own
   ResetGameSound();
   ResetGameFlow();
+  ResetSettings();
 }
 
 }  // namespace velmora

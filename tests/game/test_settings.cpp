@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/settings.h"
+#include "game/state.h"
+#include "platform/testing.h"
+#include "support/scratch_folder.h"
+
+namespace velmora {
+namespace {
+
+using velmora_test::ReadWholeFile;
+using velmora_test::WriteWholeFile;
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tavixunit::testing::ResetHeadless();
+    ResetGameState();
+    folder_.emplace("velmora-settings");
+  }
+  void TearDown() override { folder_.reset(); }
+  std::optional<velmora_test::ScratchFolder> folder_;
+};
+
+GameSettings With(void (*change)(GameSettings&)) {
+  GameSettings settings;
+  change(settings);
+  return settings;
+}
+
+TEST_F(SettingsFile, ReadsGoodAndBadFilesWithDefaultsForWhatItCannotUse) {
+  struct Case {
+    const char* name;
+    std::string content;
+    GameSettings expected;
+    size_t refused;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", GameSettings{}, 0},
+      {"binary", std::string("\0\xff\x01(\x02)\n", 7), GameSettings{}, 0},
+      {"every switch on, CR LF",
+       "sound(off)\r\nsolvable_deals(on)\r\npause_on_focus_loss(on)\r\nquick_hands(on)\r\nfull_screen(on)\r\nscale(2)"
+       "\r\n",
+       With([](GameSettings& s) {
+         s.sound_on_start = false;
+         s.solvable_deals = s.pause_on_focus_loss = s.quick_hands = s.full_screen = true;
+         s.scale = 2;
+       }),
+       0},
+      {"names in any case, blanks", " Scale ( 3 )\nQUICK_HANDS(Yes)\n", With([](GameSettings& s) {
+         s.scale = 3;
+         s.quick_hands = true;
+       }),
+       0},
+      {"unknown names are quiet", "colour(blue)\nvolume(11)\n", GameSettings{}, 0},
+      {"bad values refused", "scale(9)\nsound(maybe)\nscale(-1)\nsolvable_deals()\n", GameSettings{}, 4},
+      {"a bad value keeps a good one before it", "scale(2)\nscale(x)\n", With([](GameSettings& s) { s.scale = 2; }), 1},
+      {"lines without brackets", "scale 2\nsound(off\n)\n", GameSettings{}, 0},
+      {"a long line is skipped", std::string(5000, 'x') + "\nscale(1)\n", With([](GameSettings& s) { s.scale = 1; }),
+       0},
+      {"huge file", std::string(100 * 1024, '\n') + "scale(3)\n", GameSettings{}, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    WriteWholeFile(kSettingsFile, test.content);
+    Settings().scale = 3;  // nothing of the running settings survives a load
+    const std::vector<std::string> refused = LoadSettings();
+    EXPECT_EQ(Settings(), test.expected);
+    EXPECT_EQ(refused.size(), test.refused);
+  }
+}
+
+TEST_F(SettingsFile, NamesTheRefusedValueInOneLine) {
+  WriteWholeFile(kSettingsFile, "scale(9)\n");
+  const std::vector<std::string> refused = LoadSettings();
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0], "settings.nfo: scale(9) refused, 'auto' kept");
+}
+
+TEST_F(SettingsFile, MissingFolderAndFifoGiveTheDefaults) {
+  EXPECT_TRUE(LoadSettings().empty());
+  EXPECT_EQ(Settings(), GameSettings{});
+  std::filesystem::create_directory(kSettingsFile);
+  EXPECT_TRUE(LoadSettings().empty());
+  EXPECT_EQ(Settings(), GameSettings{});
+  std::filesystem::remove(kSettingsFile);
+  ASSERT_EQ(mkfifo(kSettingsFile, 0600), 0);
+  EXPECT_TRUE(LoadSettings().empty());  // a pipe is not read: nothing blocks
+  EXPECT_EQ(Settings(), GameSettings{});
+}
+
+TEST_F(SettingsFile, SavesACleanFileThatReadsBackTheSame) {
+  WriteWholeFile(kSettingsFile, "junk\nscale(x)\nquick_hands(on)\n");
+  LoadSettings();
+  Settings().scale = 2;
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadWholeFile(kSettingsFile),
+            "sound(on)\nsolvable_deals(off)\npause_on_focus_loss(off)\nquick_hands(on)\nfull_screen(off)\nscale(2)\n");
+  const GameSettings saved = Settings();
+  ResetSettings();
+  EXPECT_TRUE(LoadSettings().empty());
+  EXPECT_EQ(Settings(), saved);
+}
+
+}  // namespace
+}  // namespace velmora
