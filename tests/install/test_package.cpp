@@ -20,10 +20,15 @@ TEST(DebianPackage, HoldsTheInstalledLayoutAndNamesWhatItNeeds) {
                                      &status);
   ASSERT_EQ(status, 0) << log;
   fs::path deb;
+  fs::path dev;
   for (const auto& entry : fs::directory_iterator(work)) {
-    if (entry.path().extension() == ".deb") deb = entry.path();
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".deb") continue;
+    if (name.starts_with("velmora_")) deb = entry.path();
+    if (name.starts_with("libtavixgui-dev_")) dev = entry.path();
   }
   ASSERT_FALSE(deb.empty()) << log;
+  ASSERT_FALSE(dev.empty()) << log;
 
   const std::string files = RunCommand("dpkg-deb --contents '" + deb.string() + "'", &status);
   ASSERT_EQ(status, 0);
@@ -47,6 +52,17 @@ TEST(DebianPackage, HoldsTheInstalledLayoutAndNamesWhatItNeeds) {
        {"libsdl2-2.0-0", "libfreetype6", "libfontconfig1", "libturbojpeg0", "libx11-6", "fonts-liberation2", "libc6"}) {
     EXPECT_NE(fields.find(package), std::string::npos) << package << " missing in: " << fields;
   }
+
+  // The libraries for other programs, in a package of their own; none of it in the game's.
+  const std::string dev_files = RunCommand("dpkg-deb --contents '" + dev.string() + "'", &status);
+  ASSERT_EQ(status, 0);
+  for (const char* path : {"/libtavixgui.a\n", "/libqim.a\n", "/libtavixunit.a\n", "/libtavixunit_headless.a\n",
+                           "/include/tavixgui/gui/objects/objects.h\n", "/cmake/TavixGUI/TavixGUIConfig.cmake\n",
+                           "/pkgconfig/tavixgui.pc\n"}) {
+    EXPECT_NE(dev_files.find(path), std::string::npos) << path;
+  }
+  EXPECT_EQ(files.find("include/tavixgui"), std::string::npos);
+  EXPECT_EQ(files.find("libtavixgui.a"), std::string::npos);
   std::error_code error;
   fs::remove_all(work, error);
 }
