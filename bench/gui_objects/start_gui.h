@@ -12,16 +12,12 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 
 namespace bench_support {
 
 inline void StartGuiWithSkin1() {
-  tavixunit::testing::ResetHeadless();
-  tavixunit::ResetPlatformState();
-  qim::ResetPictureState();
-  tavixgui::ResetGuiTextState();
-  tavixgui::ResetGuiEnvironmentState();
-  tavixgui::ResetGuiObjectsState();
+  velmora_test::ResetAll<velmora_test::Layer::kGui>();
   EnterGeneratedGameFolder();
   tavixunit::CreateMainWindow("bench", 1000, 760, 0);
   tavixunit::SelectFont("arial", "greek", 15, 400, 0, 0);

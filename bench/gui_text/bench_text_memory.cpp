@@ -6,14 +6,14 @@
 
 #include "gui/text/gui_text.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 namespace {
 
 // 1024 entries of about 24 characters, none of which completes the typed text, so the matcher
 // walks every entry to the end.
 void FillMemory() {
-  tavixunit::testing::ResetHeadless();
-  tavixgui::ResetGuiTextState();
+  velmora_test::ResetAll<velmora_test::Layer::kGui>();
   for (int32_t i = 0; i < tavixgui::kTextMemoryEntries; ++i) {
     tavixgui::TextMemory("ADD", "remembered text number " + std::to_string(i));
   }

@@ -12,6 +12,7 @@
 #include "platform/testing.h"
 #include "platform/types.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 
 namespace {
 
@@ -19,11 +20,7 @@ namespace ts = tavixunit::testing;
 constexpr int32_t kKeys = 50;
 
 void OpenWindow() {
-  ts::ResetHeadless();
-  qim::ResetPictureState();
-  tavixgui::ResetGuiTextState();
-  tavixgui::ResetGuiEnvironmentState();
-  tavixgui::ResetGuiObjectsState();
+  velmora_test::ResetAll<velmora_test::Layer::kGui>();
   tavixunit::CreateMainWindow("bench", 1000, 760, 0);
   tavixunit::SelectFont("arial", "greek", 15, 400, 0, 0);
 }

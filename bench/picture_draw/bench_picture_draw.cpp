@@ -16,6 +16,7 @@
 #include "platform/draw.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ constexpr uint32_t kSkin = tavixunit::MakeColour(123, 123, 0);
 // A fresh window and store with a 666 x 465 sheet at (1, 1) cut into 45 tiles "t1".."t45", each
 // with transparent corners so that the mask is built.
 void SetUpBoard() {
-  tavixunit::testing::ResetHeadless();
-  qim::ResetPictureState();
+  velmora_test::ResetAll<velmora_test::Layer::kPicture>();
   tavixunit::CreateMainWindow("bench", 1000, 760, 0);
   qim::SetTransparentColour(kSkin);
   for (int32_t y = 2; y <= 1 + kTileH * kSheetRows; ++y) {

@@ -4,9 +4,11 @@
 // Escape or the window system's close ends it.
 
 #include <array>
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
 
-#include "game/user_folder.h"
 #include "platform/draw.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -111,7 +113,15 @@ void OnKey(Demo& demo, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int32_t code = velmora::EnterGameFolder(argc, argv); code != velmora::kRunGame) return code;
+  // The folder named on the command line (a game folder, for its cursor files) is the one it runs in.
+  if (argc > 1) {
+    std::error_code error;
+    std::filesystem::current_path(argv[1], error);
+    if (error) {
+      std::cerr << "velmora_platform_demo: cannot enter " << argv[1] << ": " << error.message() << '\n';
+      return 2;
+    }
+  }
   tu::CreateMainWindow("Velmora platform demo", kWidth, kHeight, 0);
   Demo demo;
   DrawScene(demo);

@@ -11,6 +11,7 @@
 #include "gui/environment/startup.h"
 #include "platform/folders.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 // No web address opener may be found: a missing folder must not start one per input.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -19,8 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  tavixunit::testing::ResetHeadless();
-  tavixgui::ResetGuiEnvironmentState();
+  velmora_test::ResetAll<velmora_test::Layer::kGui>();
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::current_path(fuzz_support::Folder());
   std::filesystem::create_directory("Resources");

@@ -8,10 +8,10 @@
 #include "gui/environment/environment.h"
 #include "gui/environment/skin.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  tavixunit::testing::ResetHeadless();
-  tavixgui::ResetGuiEnvironmentState();
+  velmora_test::ResetAll<velmora_test::Layer::kGui>();
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::current_path(fuzz_support::Folder());
 #ifdef FUZZ_COLOURS

@@ -11,10 +11,10 @@
 #include "fuzz_folder.h"
 #include "gui/text/gui_text.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  tavixunit::testing::ResetHeadless();
-  tavixgui::ResetGuiTextState();
+  velmora_test::ResetAll<velmora_test::Layer::kGui>();
   const std::string file = (fuzz_support::Folder() / "memory.txt").string();
   fuzz_support::WriteInput(file, data, size);
   tavixgui::TextMemory("ADD", "before");

@@ -15,14 +15,26 @@
 
 #include "fuzz_folder.h"
 #include "picture/store.h"
+#include "platform/errors.h"
 #include "platform/testing.h"
 
 namespace qim::fuzzing {
+
+// Whatever the bytes, the store reports through its own error path, in a box of its own, and
+// never ends the program.
+inline void CheckReport(const tavixunit::ErrorReport& report) {
+  if (report.library != "qim" || report.caption.empty() || report.exit_code != tavixunit::kGoesOn) {
+    std::fprintf(stderr, "unexpected report from %s: %s\n", report.library.c_str(), report.text.c_str());
+    std::abort();
+  }
+  tavixunit::ShowErrorReport(report);
+}
 
 // Bytes 0-3 give a load position in -64..2431 x -64..1535; the rest is written to the file.
 // Gives the path of the written file.
 inline std::filesystem::path Prepare(const uint8_t* data, size_t size, const char* file) {
   tavixunit::testing::ResetHeadless();  // forgets the message boxes shown
+  tavixunit::SetErrorHook(CheckReport);
   if (PictureCount() >= kMaxPictures) ResetPictureStore();
   if (size >= 4) {
     SetLoadPosition((data[0] | data[1] << 8) % 2496 - 64, (data[2] | data[3] << 8) % 1600 - 64);

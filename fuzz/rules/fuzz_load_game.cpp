@@ -11,10 +11,10 @@
 #include "game/savegame.h"
 #include "game/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  tavixunit::testing::ResetHeadless();
-  velmora::ResetGameState();
+  velmora_test::ResetAll<velmora_test::Layer::kGame>();
   velmora::SetCell(1, 1, 7);
   velmora::SetTilesLeft(-1);
   const std::string path = (fuzz_support::Folder() / velmora::kSaveGameFile).string();

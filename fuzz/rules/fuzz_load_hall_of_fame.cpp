@@ -12,10 +12,10 @@
 #include "halloffame/halloffame.h"
 #include "halloffame/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  tavixunit::testing::ResetHeadless();
-  halloffame::ResetHallOfFameState();
+  velmora_test::ResetAll<velmora_test::Layer::kHallOfFame>();
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::current_path(fuzz_support::Folder());
   fuzz_support::WriteInput(halloffame::kHallOfFameFile, data, size);

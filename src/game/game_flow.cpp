@@ -6,6 +6,7 @@
 
 #include "game/game_screen.h"
 #include "game/game_sound.h"
+#include "game/identity.h"
 #include "game/rules.h"
 #include "game/savegame.h"
 #include "gui/environment/startup.h"
@@ -127,6 +128,7 @@ void RunGame() {
 }
 
 void StartGame() {
+  IntroduceGame();
   tu::CreateMainWindow(kGameTitle, kWindowWidth, kWindowHeight, 0);
   SetSoundOn(true);
   // The window system's close control ends the game as Exit does.

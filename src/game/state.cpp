@@ -6,6 +6,7 @@
 #include "game/game_sound.h"
 #include "game/rules.h"
 #include "game/settings.h"
+#include "game/user_folder.h"
 
 namespace velmora {
 
@@ -14,6 +15,7 @@ void ResetGameState() {
   ResetGameSound();
   ResetGameFlow();
   ResetSettings();
+  ResetUserFolderModule();
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "picture/byte_reader.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/zeroed_block.h"
@@ -43,7 +44,7 @@ struct FileCloser {
 
 // The "Bmp Files" box; it clears the ok flag so that nothing reaches the store.
 void Refuse(const std::string& text) {
-  tavixunit::ShowMessageBox("Bmp Files", text, "OK", "!", "APPLICATION");
+  tavixunit::ReportError({"qim", "Bmp Files", text, "!", "APPLICATION"});
   state.ok = false;
 }
 

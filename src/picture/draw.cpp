@@ -13,6 +13,7 @@
 #include "picture/draw_cells.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -47,7 +48,7 @@ void BuildReadyImage(QIM_INFO& record, const PictureSelection& s, const std::str
   // none for a negative size, nor do we make one larger than the pixel memory it is made from (a
   // record may claim any size). Either way the picture counts as prepared.
   if (wide_w < 0 || wide_h < 0 || wide_w > kMemoryWidth || wide_h > kMemoryHeight) {
-    tavixunit::ShowMessageBox(" ", "Error Creating Bitmap" + name, "OK", "", "");
+    tavixunit::ReportError({"qim", " ", "Error Creating Bitmap" + name, "", ""});
     return;
   }
   if (wide_w == 0 || wide_h == 0) return;

@@ -9,6 +9,7 @@
 #include "picture/draw.h"
 #include "picture/transform_area.h"
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -66,13 +67,13 @@ int32_t RotationQuality() { return state.rotation_quality; }
 
 void SetRotationQuality(int32_t quality) {
   if (quality < 0) {
-    tavixunit::ShowMessageBox("QimFiles", "Wrong Argument For Rotation Quality , Rotation Quality off!", "OK", "I",
-                              "APPLICATION");
+    tavixunit::ReportError(
+        {"qim", "QimFiles", "Wrong Argument For Rotation Quality , Rotation Quality off!", "I", "APPLICATION"});
   } else if (quality > kMaxRotationQuality) {
-    tavixunit::ShowMessageBox("QimFiles",
-                              "A so high Rotation Quality is not supported by this version of QIMFiles , Rotation "
-                              "Quality set to maximum possible!",
-                              "OK", "I", "APPLICATION");
+    tavixunit::ReportError({"qim", "QimFiles",
+                            "A so high Rotation Quality is not supported by this version of QIMFiles , Rotation "
+                            "Quality set to maximum possible!",
+                            "I", "APPLICATION"});
     quality = kMaxRotationQuality;
   }
   state.rotation_quality = quality;

@@ -6,6 +6,7 @@
 #include "picture/icon.h"
 #include "picture/jpeg.h"
 #include "picture/qim_file.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -31,8 +32,8 @@ void LoadPictureFile(const std::string& file_name) {
   } else if (kind == "JPG" || kind == "JPEG") {
     LoadJpegPicture(file_name);
   } else {
-    tavixunit::ShowMessageBox("Error", " Cannot open files of filetype \"" + extension + "\"", "OK", "!",
-                              "APPLICATION");
+    tavixunit::ReportError(
+        {"qim", "Error", " Cannot open files of filetype \"" + extension + "\"", "!", "APPLICATION"});
   }
 }
 

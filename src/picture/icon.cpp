@@ -13,6 +13,7 @@
 #include "picture/byte_reader.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/zeroed_block.h"
@@ -46,7 +47,7 @@ struct FileCloser {
 };
 
 void Refuse(const std::string& text) {
-  tavixunit::ShowMessageBox("Ico Files", text, "OK", "!", "APPLICATION");
+  tavixunit::ReportError({"qim", "Ico Files", text, "!", "APPLICATION"});
   state.ok = false;
 }
 
@@ -170,7 +171,7 @@ void LoadIconPicture(const std::string& name, const std::string& extension) {
 // ============================================================================================
 bool SaveIconPicture(const std::string& name, const std::string& file_name) {
   const auto fail = [&file_name] {
-    tavixunit::ShowMessageBox("Ico Files", "Could not save ico file " + file_name, "OK", "!", "APPLICATION");
+    tavixunit::ReportError({"qim", "Ico Files", "Could not save ico file " + file_name, "!", "APPLICATION"});
     return false;
   };
   if (SelectPicture(name) < 1) return fail();

@@ -11,6 +11,7 @@
 #include "picture/jpeg_decoder.h"
 #include "picture/picture_load.h"
 #include "picture/store.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -31,8 +32,8 @@ uint8_t ByteAt(const uint8_t* data, size_t size, size_t offset) { return offset 
 
 // The program goes on without the picture; the player learns which file was at fault.
 void ReportUnreadableJpeg(const std::string& file_name) {
-  tavixunit::ShowMessageBox("QimFiles", "The picture " + file_name + " could not be read as a JPEG picture.", "OK", "!",
-                            "APPLICATION");
+  tavixunit::ReportError(
+      {"qim", "QimFiles", "The picture " + file_name + " could not be read as a JPEG picture.", "!", "APPLICATION"});
 }
 
 // The decoded file, or an empty bitmap after the message box.

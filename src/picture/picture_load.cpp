@@ -7,6 +7,7 @@
 
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -33,11 +34,11 @@ void SetCellIfInside(int64_t x, int64_t y, uint32_t colour) {
 }  // namespace
 
 void ShowPartialLoadWarning(int32_t width, int32_t height) {
-  tavixunit::ShowMessageBox("QimFiles",
-                            "A picture that is being load on QimFiles subsystem (" + tavixunit::NumberText(width) +
-                                "," + tavixunit::NumberText(height) +
-                                ") is larger than current setting for memory size .. Going for partial load..",
-                            "OK", "!", "APPLICATION");
+  tavixunit::ReportError({"qim", "QimFiles",
+                          "A picture that is being load on QimFiles subsystem (" + tavixunit::NumberText(width) + "," +
+                              tavixunit::NumberText(height) +
+                              ") is larger than current setting for memory size .. Going for partial load..",
+                          "!", "APPLICATION"});
 }
 
 void CaptureBitmap(const Bitmap& bitmap, int32_t /*width*/, int32_t /*height*/) {

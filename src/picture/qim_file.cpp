@@ -11,6 +11,7 @@
 
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/services.h"
 
@@ -223,7 +224,7 @@ uint32_t QimCurrentColour() { return state.current_colour; }
 void ReadQimFile(const std::string& name) {
   const std::optional<std::string> data = ReadWholeFile(QimPath(name));
   if (!data) {
-    tavixunit::ShowMessageBox(kErrorCaption, "Could not open file " + name + ".qim", "OK", "", "");
+    tavixunit::ReportError({"qim", kErrorCaption, "Could not open file " + name + ".qim", "", ""});
     return;
   }
   Cursor in{*data};
@@ -253,8 +254,8 @@ void ReadQimFile(const std::string& name) {
   } else if (!too_long && (id == "qim1" || id == "qim2")) {
     if (ReadCompactHeader(in)) ReadCompactBody(in, id == "qim2");
   } else {
-    tavixunit::ShowMessageBox(kErrorCaption, "Could not open file " + name + ".qim,it contains an invalid id", "OK", "",
-                              "");
+    tavixunit::ReportError(
+        {"qim", kErrorCaption, "Could not open file " + name + ".qim,it contains an invalid id", "", ""});
   }
 }
 

@@ -35,7 +35,7 @@ class Requestor {
     if (display_ == nullptr) return;
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(display_, window_, PropertyChangeMask);
-    property_ = XInternAtom(display_, "VELMORA_CLIPBOARD", False);
+    property_ = XInternAtom(display_, CurrentProgramIdentity().clipboard_property.c_str(), False);
   }
   ~Requestor() {
     if (display_ == nullptr) return;

@@ -107,7 +107,19 @@ void PlayBeep(int32_t frequency, int32_t duration);  // the terminal bell; takes
 void FreeConsoleWindow();   // streams that are terminals go to /dev/null; a box when there is none
 std::string UnitVersion();  // "0.923"
 void ShowAbout();           // the library's About box
-void OpenFileDialog();      // says it is not implemented, in a box and at the text cursor
+
+// Who the program using the layer is: the texts and names the layer shows or uses for it, given
+// once at start. Without them the About box names no author and the clipboard's X property is
+// the layer's own.
+struct ProgramIdentity {
+  std::string author;                                      // "made by ..." in the About box; "" for none
+  std::string contact;                                     // its "Contact: ..." line; "" for none
+  std::string clipboard_property = "TAVIXUNIT_CLIPBOARD";  // the X property pasted pictures arrive in
+};
+void SetProgramIdentity(const ProgramIdentity& identity);
+const ProgramIdentity& CurrentProgramIdentity();
+void ResetProgramIdentity();  // the layer's own defaults again
+void OpenFileDialog();        // says it is not implemented, in a box and at the text cursor
 void WriteElevationManifest(const std::string& program_file);  // nothing to write on this platform
 
 // ---- Code page 1253 -------------------------------------------------------------------------------------

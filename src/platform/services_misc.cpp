@@ -15,10 +15,17 @@ namespace tavixunit {
 namespace {
 
 constexpr const char* kUnitVersion = "0.923";
-constexpr const char* kAuthor = "the Velmora team";
-constexpr const char* kContact = "the Velmora project's issue tracker";
+
+struct State {
+  ProgramIdentity identity;
+};
+State state;
 
 }  // namespace
+
+void SetProgramIdentity(const ProgramIdentity& identity) { state.identity = identity; }
+const ProgramIdentity& CurrentProgramIdentity() { return state.identity; }
+void ResetProgramIdentity() { state = State{}; }
 
 // A machine that runs this layer is never one the window system would call slow, and this
 // system has no fail-safe boot that a program can see: both answer "no" (0).
@@ -54,10 +61,11 @@ void FreeConsoleWindow() {
 std::string UnitVersion() { return kUnitVersion; }
 
 void ShowAbout() {
-  ShowMessageBox(
-      "Tavix`s Unit",
-      std::string("Using tavixunit version ") + kUnitVersion + " made by " + kAuthor + "\nContact: " + kContact, "OK",
-      "", "SYSTEM");
+  const ProgramIdentity& who = state.identity;
+  std::string text = std::string("Using tavixunit version ") + kUnitVersion;
+  if (!who.author.empty()) text += " made by " + who.author;
+  if (!who.contact.empty()) text += "\nContact: " + who.contact;
+  ShowMessageBox("Tavix`s Unit", text, "OK", "", "SYSTEM");
 }
 
 // There is no open-file dialog here: the unfinished dialog's notice is shown, the dialog

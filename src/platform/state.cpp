@@ -3,6 +3,7 @@
 #include "platform/state.h"
 
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -12,6 +13,8 @@ void ResetPlatformState() {
   ResetWindowModule();  // the window record and the input cells
   ResetDrawingState();  // the drawing state, the selected font and the clip limit
   ResetServicesModule();
+  ResetProgramIdentity();
+  ResetErrorHook();
   // The list of started programs is kept: forgetting it would leave them behind as zombies.
 }
 

@@ -29,6 +29,7 @@
 #include "platform/draw.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace velmora::testing {
@@ -62,13 +63,7 @@ struct Placed {
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ts::ResetHeadless();
-    qim::ResetPictureState();
-    tavixgui::ResetGuiTextState();
-    tavixgui::ResetGuiEnvironmentState();
-    tavixgui::ResetGuiObjectsState();
-    halloffame::ResetHallOfFameState();
-    ResetGameState();
+    velmora_test::ResetAll<velmora_test::Layer::kGame>();
     folder_.emplace("velmora-game");
     for (const auto& entry : fs::directory_iterator(GeneratedFolder())) {
       fs::create_symlink(entry.path(), folder_->path() / entry.path().filename());

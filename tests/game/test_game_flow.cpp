@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_sound.h"
+#include "game/identity.h"
 #include "game/savegame.h"
 #include "game_fixture.h"
 #include "gui/environment/skin.h"
@@ -323,6 +324,19 @@ TEST_F(GameFlow, ExitAndTheWindowsCloseBothWriteTheHallOfFameAndEndWithZero) {
     EXPECT_EQ(code, 0) << c.what;
     EXPECT_TRUE(fs::exists(halloffame::kHallOfFameFile)) << c.what;
   }
+}
+
+// The libraries carry none of the game's names: the game gives them at start.
+TEST_F(GameFlow, StartTellsTheLibrariesTheGamesNamesAndPlaces) {
+  Start();
+  EXPECT_EQ(tavixunit::CurrentProgramIdentity().clipboard_property, "VELMORA_CLIPBOARD");
+  EXPECT_EQ(tavixunit::CurrentProgramIdentity().author, GameIdentity().author);
+  const tavixgui::StartupPlaces& places = tavixgui::CurrentStartupPlaces();
+  ASSERT_EQ(places.data_folders.size(), 3u);
+  EXPECT_EQ(places.data_folders.back(), "/usr/share/velmora/");
+  EXPECT_EQ(places.data_folders.front().back(), '/');
+  EXPECT_EQ(places.download_address.rfind("http", 0), 0u);
+  EXPECT_EQ(places.makers_address.rfind("http", 0), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/rules.h"
 #include "game/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 namespace velmora {
 namespace {
@@ -57,8 +58,7 @@ bool LineWithTwoTurns(int32_t c1, int32_t r1, int32_t c2, int32_t r2) {
 }
 
 TEST(PairingSearch, AgreesWithABreadthFirstSearchOnRandomBoards) {
-  tavixunit::testing::ResetHeadless();
-  ResetGameState();
+  velmora_test::ResetAll<velmora_test::Layer::kGame>();
   std::mt19937 random(20261215);
   int64_t compared = 0;
   int64_t joined = 0;

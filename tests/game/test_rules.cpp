@@ -6,6 +6,7 @@
 #include "game/rules.h"
 #include "game/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 namespace velmora {
 namespace {
@@ -15,10 +16,7 @@ using testing::SetBoard;
 
 class Rules : public ::testing::Test {
  protected:
-  void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    ResetGameState();
-  }
+  void SetUp() override { velmora_test::ResetAll<velmora_test::Layer::kGame>(); }
 };
 
 void ExpectValidDeal() {

@@ -8,6 +8,7 @@
 #include "game/savegame.h"
 #include "game/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace velmora {
@@ -21,8 +22,7 @@ using velmora_test::WriteWholeFile;
 class SavedGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    ResetGameState();
+    velmora_test::ResetAll<velmora_test::Layer::kGame>();
     folder_.emplace("velmora-save");
   }
   void TearDown() override { folder_.reset(); }

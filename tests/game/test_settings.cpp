@@ -9,6 +9,7 @@
 #include "game/settings.h"
 #include "game/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace velmora {
@@ -20,8 +21,7 @@ using velmora_test::WriteWholeFile;
 class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    ResetGameState();
+    velmora_test::ResetAll<velmora_test::Layer::kGame>();
     folder_.emplace("velmora-settings");
   }
   void TearDown() override { folder_.reset(); }

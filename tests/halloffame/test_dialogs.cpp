@@ -26,6 +26,7 @@
 #include "platform/types.h"
 #include "platform/window.h"
 #include "support/input_script.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace halloffame {
@@ -46,13 +47,7 @@ constexpr char kAnyKey[] = "(any key to continue)";
 class Dialogs : public ::testing::Test {
  protected:
   void SetUp() override {
-    ts::ResetHeadless();
-    tavixunit::ResetPlatformState();
-    qim::ResetPictureState();
-    tavixgui::ResetGuiTextState();
-    tavixgui::ResetGuiEnvironmentState();
-    tavixgui::ResetGuiObjectsState();
-    ResetHallOfFameState();
+    velmora_test::ResetAll<velmora_test::Layer::kHallOfFame>();
     folder_.emplace("velmora-fame-dialogs");
     std::filesystem::create_directory_symlink(velmora_test::GeneratedGameFolder::Resources(), "Resources");
     ASSERT_TRUE(tavixunit::CreateMainWindow("Velmora", 1000, 760, 0));

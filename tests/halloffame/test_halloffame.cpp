@@ -10,6 +10,7 @@
 #include "halloffame/halloffame.h"
 #include "halloffame/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace halloffame {
@@ -21,9 +22,7 @@ namespace fs = std::filesystem;
 class HallOfFame : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    tavixgui::ResetGuiTextState();
-    ResetHallOfFameState();
+    velmora_test::ResetAll<velmora_test::Layer::kHallOfFame>();
     folder_.emplace("velmora-fame");
   }
   void TearDown() override { folder_.reset(); }

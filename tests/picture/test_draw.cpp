@@ -13,6 +13,7 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace qim {
@@ -32,9 +33,7 @@ uint32_t CellColour(int32_t x, int32_t y) { return MakeColour(x, y, 77); }
 class QimDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    tavixunit::ResetPlatformState();
-    ResetPictureState();
+    velmora_test::ResetAll<velmora_test::Layer::kPicture>();
     // The store writes its logs into the current folder.
     folder_.emplace("qim-draw");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);

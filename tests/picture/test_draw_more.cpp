@@ -14,6 +14,7 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace qim {
@@ -28,9 +29,7 @@ constexpr uint32_t kBackground = MakeColour(0, 0, 200);
 class QimDrawMoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    tavixunit::ResetPlatformState();
-    ResetPictureState();
+    velmora_test::ResetAll<velmora_test::Layer::kPicture>();
     folder_.emplace("qim-draw-more");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     tavixunit::FillScreen(kBackground);

@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace qim {
@@ -27,9 +28,7 @@ constexpr uint32_t kSkin = MakeColour(123, 123, 0);
 class QimRegionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    tavixunit::ResetPlatformState();
-    ResetPictureState();
+    velmora_test::ResetAll<velmora_test::Layer::kPicture>();
     folder_.emplace("qim-region");
     SetTransparentColour(kSkin);
   }

@@ -19,6 +19,7 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace qim {
@@ -55,9 +56,7 @@ std::vector<uint8_t> MakeJpeg(const std::string& path, int32_t w, int32_t h) {
 class QimJpegTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    tavixunit::ResetPlatformState();
-    ResetPictureState();
+    velmora_test::ResetAll<velmora_test::Layer::kPicture>();
     folder_.emplace("qim-jpeg");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
   }

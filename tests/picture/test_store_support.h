@@ -11,6 +11,7 @@
 #include "picture/store.h"
 #include "platform/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace qim::testing {
@@ -23,9 +24,7 @@ using velmora_test::WriteWholeFile;
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    tavixunit::ResetPlatformState();
-    ResetPictureState();
+    velmora_test::ResetAll<velmora_test::Layer::kPicture>();
     folder_.emplace("qim-test");
   }
   void TearDown() override { folder_.reset(); }

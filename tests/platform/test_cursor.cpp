@@ -12,6 +12,7 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 
 namespace tu = tavixunit;
 namespace ts = tavixunit::testing;
@@ -79,8 +80,7 @@ std::vector<uint8_t> MaskCursor() {
 class Cursor : public ::testing::Test {
  protected:
   void SetUp() override {
-    ts::ResetHeadless();
-    tu::ResetPlatformState();
+    velmora_test::ResetAll<velmora_test::Layer::kPlatform>();
     tu::CreateMainWindow("Test", 200, 100, 0);
   }
   void TearDown() override { std::remove(path_.c_str()); }

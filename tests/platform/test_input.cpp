@@ -7,6 +7,7 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 
 namespace tu = tavixunit;
 namespace ts = tavixunit::testing;
@@ -20,8 +21,7 @@ constexpr int32_t kControl = 17;
 class Input : public ::testing::Test {
  protected:
   void SetUp() override {
-    ts::ResetHeadless();
-    tu::ResetPlatformState();
+    velmora_test::ResetAll<velmora_test::Layer::kPlatform>();
     tu::CreateMainWindow("Test", 1000, 760, 0);
   }
 };
@@ -278,8 +278,7 @@ TEST_F(Input, PumpsDispatchTheGivenNumberOfEvents) {
 }
 
 TEST(Window, SizeZeroIsTheScreenPlusOneBorder) {
-  ts::ResetHeadless();
-  tu::ResetPlatformState();
+  velmora_test::ResetAll<velmora_test::Layer::kPlatform>();
   ts::SetScreenSize(800, 600);
   tu::CreateMainWindow("Full", 0, 0, 0);
   EXPECT_EQ(tu::WindowWidth(), 801);
@@ -287,8 +286,7 @@ TEST(Window, SizeZeroIsTheScreenPlusOneBorder) {
 }
 
 TEST(Window, CreationFailureEndsWithCodeOneAndSaysSoOnStandardError) {
-  ts::ResetHeadless();
-  tu::ResetPlatformState();
+  velmora_test::ResetAll<velmora_test::Layer::kPlatform>();
   ts::FailWindowCreation(true);
   ::testing::internal::CaptureStderr();
   int code = -1;

@@ -5,6 +5,7 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 
 namespace tu = tavixunit;
 namespace ts = tavixunit::testing;
@@ -13,10 +14,7 @@ namespace {
 
 class Keys : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ts::ResetHeadless();
-    tu::ResetPlatformState();
-  }
+  void SetUp() override { velmora_test::ResetAll<velmora_test::Layer::kPlatform>(); }
 };
 
 struct NameCase {

@@ -6,6 +6,7 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 
 namespace tu = tavixunit;
 namespace ts = tavixunit::testing;
@@ -15,8 +16,7 @@ namespace {
 class Regions : public ::testing::Test {
  protected:
   void SetUp() override {
-    ts::ResetHeadless();
-    tu::ResetPlatformState();
+    velmora_test::ResetAll<velmora_test::Layer::kPlatform>();
     tu::CreateMainWindow("Test", 100, 80, 0);
   }
 };

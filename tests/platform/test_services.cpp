@@ -5,11 +5,13 @@
 #include <fstream>
 
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 
 namespace tu = tavixunit;
 namespace tt = tavixunit::testing;
@@ -19,10 +21,7 @@ namespace {
 
 class Services : public ::testing::Test {
  protected:
-  void SetUp() override {
-    tt::ResetHeadless();
-    tu::ResetPlatformState();
-  }
+  void SetUp() override { velmora_test::ResetAll<velmora_test::Layer::kPlatform>(); }
   void TearDown() override { tu::ResetServicesModule(); }
 };
 
@@ -354,15 +353,25 @@ TEST_F(Services, PauseAndBeepTakeTheirTimeOnTheClock) {
 
 TEST_F(Services, AboutAndOpenFileDialogShowTheirBoxes) {
   EXPECT_EQ(tu::UnitVersion(), "0.923");
+  tu::SetProgramIdentity({"the Velmora team", "the issue tracker", "VELMORA_CLIPBOARD"});
   tu::ShowAbout();
   tu::OpenFileDialog();
   const auto& shown = tt::MessageBoxesShown();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].caption, "Tavix`s Unit");
-  EXPECT_EQ(shown[0].text.rfind("Using tavixunit version 0.923 made by the Velmora team", 0), 0u);
+  EXPECT_EQ(shown[0].text, "Using tavixunit version 0.923 made by the Velmora team\nContact: the issue tracker");
   EXPECT_EQ(shown[0].style, 4096);
   EXPECT_EQ(shown[1].caption, "Tavixunit ");
   EXPECT_EQ(shown[1].text, "Function not implemented fully yet !");
+}
+
+TEST_F(Services, AboutWithoutAProgramIdentityNamesOnlyTheLayer) {
+  tu::SetProgramIdentity({"someone", "", "X"});
+  tu::ResetPlatformState();
+  EXPECT_EQ(tu::CurrentProgramIdentity().clipboard_property, "TAVIXUNIT_CLIPBOARD");
+  tu::ShowAbout();
+  ASSERT_EQ(tt::MessageBoxesShown().size(), 1u);
+  EXPECT_EQ(tt::MessageBoxesShown()[0].text, "Using tavixunit version 0.923");
 }
 
 TEST_F(Services, OpenFileDialogWritesTheEmptyNameAndItsErrorWord) {
@@ -390,6 +399,36 @@ TEST_F(Services, ElevationManifestIsNeverWrittenHere) {
   tu::WriteElevationManifest(program);
   EXPECT_FALSE(fs::exists(program + ".manifest"));
   EXPECT_TRUE(tt::MessageBoxesShown().empty());
+}
+
+// A library's error goes through the program's hook in place of the box; one that ends the program
+// ends it after the hook, with its own exit code.
+TEST_F(Services, ErrorReportsGoThroughTheHookAndEndWhereTheySay) {
+  std::vector<tu::ErrorReport> reports;
+  tu::ReportError({"qim", "QimFiles", "shown by default", "!", "APPLICATION"});
+  ASSERT_EQ(tt::MessageBoxesShown().size(), 1u);
+  EXPECT_EQ(tt::MessageBoxesShown()[0].caption, "QimFiles");
+  EXPECT_EQ(tt::MessageBoxesShown()[0].text, "shown by default");
+  EXPECT_EQ(tt::MessageBoxesShown()[0].icon, "!");
+
+  tu::SetErrorHook([&reports](const tu::ErrorReport& report) { reports.push_back(report); });
+  tu::ReportError({"tavixgui", " ", "to the hook", "I", ""});
+  try {
+    tu::ReportFatalError({"tavixgui", "", "TavixGUI: cannot read: x", "", "", 5});
+    ADD_FAILURE() << "the program did not end";
+  } catch (const tt::ProgramExit& end) {
+    EXPECT_EQ(end.code, 5);
+  }
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].library, "tavixgui");
+  EXPECT_EQ(reports[0].text, "to the hook");
+  EXPECT_EQ(reports[1].exit_code, 5);
+  EXPECT_EQ(tt::MessageBoxesShown().size(), 1u);  // the hook showed nothing
+
+  tu::ResetPlatformState();  // the default again
+  ::testing::internal::CaptureStderr();
+  EXPECT_THROW(tu::ReportFatalError({"tavixgui", "", "TavixGUI: cannot read: y", "", "", 5}), tt::ProgramExit);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "TavixGUI: cannot read: y\n");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/draw.h"
 #include "platform/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 namespace gd = gamedata;
 
@@ -26,9 +27,7 @@ class SkinRoundTrip : public ::testing::Test {
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    tavixunit::ResetPlatformState();
-    qim::ResetPictureState();
+    velmora_test::ResetAll<velmora_test::Layer::kPicture>();
     start_ = std::filesystem::current_path();
   }
   void TearDown() override { std::filesystem::current_path(start_); }

@@ -7,6 +7,8 @@
 #include "gui/environment/cursors.h"
 #include "gui/environment/environment_internal.h"
 #include "gui/environment/skin.h"
+#include "gui/environment/startup.h"
+#include "platform/errors.h"
 #include "platform/folders.h"
 
 namespace tavixgui {
@@ -30,6 +32,7 @@ struct State {
   bool advanced_text_editor = true;
   bool text_box_chaining = false;
   std::string gui_clipboard;
+  StartupPlaces startup_places;
 };
 
 State state;
@@ -68,6 +71,11 @@ void SetAdvancedTextEditor(bool advanced) { state.advanced_text_editor = advance
 bool TextBoxChaining() { return state.text_box_chaining; }
 void SetTextBoxChaining(int32_t on) { state.text_box_chaining = on == 1; }
 
+// ---- The program's places -----------------------------------------------------------------------
+
+void SetStartupPlaces(const StartupPlaces& places) { state.startup_places = places; }
+const StartupPlaces& CurrentStartupPlaces() { return state.startup_places; }
+
 // ---- GUI clipboard -------------------------------------------------------------------------------
 
 const std::string& GuiClipboard() { return state.gui_clipboard; }
@@ -78,9 +86,8 @@ void SetGuiClipboard(const std::string& text) { state.gui_clipboard = text; }
 namespace internal {
 
 void FailInputOutput(const std::string& what, const std::string& path) {
-  std::fprintf(stderr, "TavixGUI: %s: %s\n", what.c_str(), path.c_str());
-  std::fflush(stderr);
-  tavixunit::EndProgram(tavixunit::kInputOutputErrorExit);
+  tavixunit::ReportFatalError(
+      {"tavixgui", "", "TavixGUI: " + what + ": " + path, "", "", tavixunit::kInputOutputErrorExit});
 }
 
 void SetResourcesPath(const std::string& path) { state.resources_path = path; }
@@ -95,11 +102,5 @@ void SetTransparentRegionsOn() { state.transparent_regions = true; }
 // ---- Module --------------------------------------------------------------------------------------
 
 void ResetEnvironment() { state = State{}; }
-
-void ResetGuiEnvironmentState() {
-  ResetEnvironment();
-  ResetSkin();
-  ResetCursors();
-}
 
 }  // namespace tavixgui

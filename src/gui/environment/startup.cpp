@@ -14,6 +14,7 @@
 #include "picture/jpeg.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -26,9 +27,6 @@ namespace {
 using tavixunit::EqualsIgnoreCase;
 
 constexpr char kNotFoundCaption[] = "TavixGUI Could not initialize";
-constexpr char kDownloadAddress[] = VELMORA_DOWNLOAD_ADDRESS;
-constexpr char kMakersAddress[] = VELMORA_MAKERS_ADDRESS;
-constexpr char kDataFolder[] = VELMORA_DATA_FOLDER;
 constexpr int32_t kNotFoundWait = 3000;
 constexpr int32_t kNotFoundExit = 1;  // a failure must not look like success to whoever started us
 constexpr uint32_t kMsPerMinute = 60000;
@@ -66,21 +64,23 @@ bool TakeEnvironmentLine(const std::string& line, std::string& first_candidate) 
 }
 
 [[noreturn]] void ReportNoResources() {
-  tavixunit::ShowMessageBox(kNotFoundCaption,
-                            std::string("Could not find Q-MELL Resources folder.. \n") +
-                                "Please download it from our website and put the Resources folder beside the game "
-                                "(in the folder you start it from) or in " +
-                                kDataFolder + "\n" + "I will now try to connect you to the Q-Mell download page\n" +
-                                "You will need to run this program again after you finish copying the Resources..",
-                            "OK", "!", "");
-  const std::string opener = tavixunit::OpenDocumentCommand(kDownloadAddress).front();
+  const StartupPlaces& places = CurrentStartupPlaces();
+  const std::string data_folder = places.data_folders.empty() ? std::string() : places.data_folders.front();
+  tavixunit::ReportError({"tavixgui", kNotFoundCaption,
+                          std::string("Could not find Q-MELL Resources folder.. \n") +
+                              "Please download it from our website and put the Resources folder beside the game "
+                              "(in the folder you start it from) or in " +
+                              data_folder + "\n" + "I will now try to connect you to the Q-Mell download page\n" +
+                              "You will need to run this program again after you finish copying the Resources..",
+                          "!", ""});
+  const std::string opener = tavixunit::OpenDocumentCommand(places.download_address).front();
   if (tavixunit::ProgramOnPath(opener)) {
-    tavixunit::OpenDocument(kDownloadAddress);
+    tavixunit::OpenDocument(places.download_address);
   } else {
-    tavixunit::ShowMessageBox(kNotFoundCaption,
-                              std::string("Could not find a web browser.. \n") + "Please visit " + kMakersAddress +
-                                  " and download the Resources folder from there.",
-                              "OK", "!", "");
+    tavixunit::ReportError({"tavixgui", kNotFoundCaption,
+                            std::string("Could not find a web browser.. \n") + "Please visit " + places.makers_address +
+                                " and download the Resources folder from there.",
+                            "!", ""});
   }
   tavixunit::Pause(kNotFoundWait);
   tavixunit::EndProgram(kNotFoundExit);
@@ -93,7 +93,8 @@ bool TakeEnvironmentLine(const std::string& line, std::string& first_candidate) 
 std::vector<std::string> ResourcesCandidates() {
   std::string cur = tavixunit::CurrentFolder();
   if (cur.empty()) cur.push_back('/');  // not `cur = "/"`: GCC 12 warns falsely about it in optimised builds
-  std::vector<std::string> candidates = {cur, kDataFolder, "/usr/local/share/velmora/", "/usr/share/velmora/"};
+  std::vector<std::string> candidates = {cur};
+  for (const std::string& folder : CurrentStartupPlaces().data_folders) candidates.push_back(WithSlash(folder));
   for (std::string& candidate : candidates) candidate.append("Resources/");
   return candidates;
 }
@@ -122,11 +123,11 @@ std::string StartGui(const std::string& requested) {
   std::string skin = requested.empty() || EqualsIgnoreCase(requested, "default") ? EnvironmentSkin() : requested;
 
   if (!tavixunit::EnterFolder(ResourcesPath() + skin + "/")) {
-    tavixunit::ShowMessageBox(" ",
-                              "Could not find " + skin + " skin.. \n" +
-                                  "You could try to download it from the Q-MELL website..\n" +
-                                  "Continuing with default skin..",
-                              "OK", "I", "");
+    tavixunit::ReportError({"tavixgui", " ",
+                            "Could not find " + skin + " skin.. \n" +
+                                "You could try to download it from the Q-MELL website..\n" +
+                                "Continuing with default skin..",
+                            "I", ""});
     skin = kDefaultSkin;
     if (!tavixunit::EnterFolder(ResourcesPath() + skin + "/")) {
       internal::FailInputOutput("cannot enter the default skin folder", ResourcesPath() + skin + "/");

@@ -12,8 +12,20 @@ namespace tavixgui {
 constexpr char kEnvironmentFile[] = "enviroment.nfo";
 constexpr char kDefaultSkin[] = "skin1";
 
+// Where the program keeps what the start-up looks for, given once before StartGui: the installed
+// data folders searched for "Resources/" after the current folder (in order, each ending in "/";
+// the first is the one named when none is found), the page that offers the Resources folder for
+// download and the makers' address named when no browser can be started.
+struct StartupPlaces {
+  std::vector<std::string> data_folders;
+  std::string download_address;
+  std::string makers_address;
+};
+void SetStartupPlaces(const StartupPlaces& places);
+const StartupPlaces& CurrentStartupPlaces();
+
 // The folders searched for the resources, in order: the current folder's "Resources/" (or the
-// environment file's enviroment_path, as written), then the installed game's data folders.
+// environment file's enviroment_path, as written), then the program's data folders.
 std::vector<std::string> ResourcesCandidates();
 // Reads the environment file of the current folder and finds the resources folder. Without one it
 // tells the user where the folder belongs, opens the download page (or names the address), waits

@@ -34,4 +34,6 @@ void ForgetFoundName();                         // empties FindObject's cache
 void AdvanceStampGeneration();
 void ResetHitMap();
 
+void ResetObjectTable();  // empty table, nothing active, hovered or focused (the program-start state)
+
 }  // namespace tavixgui

@@ -9,6 +9,7 @@
 #include "gui/objects/gui_state.h"
 #include "gui/objects/objects.h"
 #include "gui/text/splitters.h"
+#include "platform/errors.h"
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -23,7 +24,7 @@ constexpr char kCannotWriteText[] = "Error Deflashing data ";
 constexpr char kOldFormatText[] =
     "It appears that Flash_TavixGUI runs old code.. Update to the newest TavixGUI , Incorrect reading..";
 
-void ShowWarning(const char* text) { tavixunit::ShowMessageBox(kErrorCaption, text, "OK", "!", "APPLICATION"); }
+void ShowWarning(const char* text) { tavixunit::ReportError({"tavixgui", kErrorCaption, text, "!", "APPLICATION"}); }
 
 // A read-only stream over a C file that remembers whether the system failed a read, which the
 // end of the file and a broken read would otherwise both look like.
@@ -72,8 +73,8 @@ bool ReadRecord(CheckedFileBuffer& in, ObjectRecord& record) {
 }
 
 [[noreturn]] void EndWithReadError(const std::string& file_name) {
-  std::cerr << "TavixGUI: could not read the object data file " << file_name << "\n";
-  tavixunit::EndProgram(tavixunit::kInputOutputErrorExit);
+  tavixunit::ReportFatalError({"tavixgui", "", "TavixGUI: could not read the object data file " + file_name, "", "",
+                               tavixunit::kInputOutputErrorExit});
 }
 
 }  // namespace

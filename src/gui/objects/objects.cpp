@@ -11,8 +11,6 @@
 #include "gui/environment/environment.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/gui_state.h"
-#include "gui/objects/gui_step.h"
-#include "gui/objects/text_edit.h"
 #include "gui/text/splitters.h"
 #include "picture/store.h"
 #include "platform/draw.h"
@@ -429,11 +427,6 @@ void copy_object_memory(int32_t first, int32_t destination, int32_t count) {
 // ============================================================================================
 // Module
 // ============================================================================================
-void ResetGuiObjectsState() {
-  state = State{};
-  ResetHitMap();
-  ResetGuiStep();
-  ResetTextEditor();
-}
+void ResetObjectTable() { state = State{}; }
 
 }  // namespace tavixgui

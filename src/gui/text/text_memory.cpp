@@ -7,6 +7,7 @@
 
 #include "gui/text/keyboard.h"
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -25,7 +26,7 @@ State state;
 
 constexpr size_t kCountLineLength = 64;  // the count and whatever follows it on line 1
 
-void ShowWarning(const char* text) { tavixunit::ShowMessageBox(" ", text, "OK", "!", "APPLICATION"); }
+void ShowWarning(const char* text) { tavixunit::ReportError({"tavixgui", " ", text, "!", "APPLICATION"}); }
 
 std::string Cut(const std::string& text) {
   return text.size() > kTextMemoryTextLength ? text.substr(0, kTextMemoryTextLength) : text;

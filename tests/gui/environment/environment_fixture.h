@@ -11,6 +11,7 @@
 #include "picture/state.h"
 #include "platform/state.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace velmora_test {
@@ -18,10 +19,7 @@ namespace velmora_test {
 class EnvironmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    tavixunit::ResetPlatformState();
-    qim::ResetPictureState();
-    tavixgui::ResetGuiTextState();
+    velmora_test::ResetAll<velmora_test::Layer::kGui>();
     scratch_ = std::make_unique<ScratchFolder>("velmora-environment");
     tavixgui::ResetGuiEnvironmentState();
   }

@@ -15,6 +15,7 @@
 #include "platform/draw.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 #include "support/small_skin.h"
 
@@ -36,10 +37,7 @@ constexpr int32_t kVkA = 65;
 class ControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    qim::ResetPictureState();
-    ResetGuiTextState();
-    ResetGuiEnvironmentState();
+    velmora_test::ResetAll<velmora_test::Layer::kGui>();
     folder_.emplace("gui-controls");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     tavixunit::SelectFont("arial", "greek", 15, 400, 0, 0);

@@ -26,8 +26,13 @@ class Startup : public velmora_test::EnvironmentTest {
  protected:
   void SetUp() override {
     EnvironmentTest::SetUp();
+    SetStartupPlaces(kPlaces);
     ASSERT_TRUE(tavixunit::CreateMainWindow("Velmora", 1000, 760, 0));
   }
+  // A program's places, as a game installed under /usr/local would give them.
+  inline static const StartupPlaces kPlaces = {{"/usr/local/share/velmora", "/usr/share/velmora/"},
+                                               "https://example.org/download/Resources.tar.gz",
+                                               "https://example.org/"};
   // The current folder as the module sees it.
   static std::string Here() { return tavixunit::CurrentFolder(); }
 };
@@ -128,7 +133,13 @@ TEST_F(Startup, CandidatesStartInTheCurrentFolder) {
   ASSERT_GE(candidates.size(), 3u);
   EXPECT_EQ(candidates[0], Here() + "Resources/");
   for (const std::string& candidate : candidates) EXPECT_EQ(candidate.back(), '/');
+  EXPECT_EQ(candidates[1], "/usr/local/share/velmora/Resources/");  // the "/" added
   EXPECT_EQ(candidates.back(), "/usr/share/velmora/Resources/");
+}
+
+TEST_F(Startup, WithoutTheProgramsPlacesOnlyTheCurrentFolderIsSearched) {
+  SetStartupPlaces({});
+  EXPECT_EQ(ResourcesCandidates(), std::vector<std::string>{Here() + "Resources/"});
 }
 
 // Sets PATH for one test and puts it back.
@@ -220,6 +231,7 @@ TEST_F(StartGuiTest, SkinChoice) {
     ASSERT_TRUE(tavixunit::CreateMainWindow("Velmora", 1000, 760, 0));
     qim::ResetStoreModule();
     ResetGuiEnvironmentState();
+    SetStartupPlaces(kPlaces);
     WriteWholeFile(kEnvironmentFile, c.environment);
     const std::string here = Here();
     EXPECT_EQ(StartGui(c.requested), c.entered);

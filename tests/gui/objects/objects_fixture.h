@@ -16,6 +16,7 @@
 #include "platform/draw.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 #include "support/small_skin.h"
 
@@ -26,11 +27,7 @@ constexpr uint32_t kScreen = tavixunit::MakeColour(0, 0, 40);
 class ObjectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    qim::ResetPictureState();
-    ResetGuiTextState();
-    ResetGuiEnvironmentState();
-    ResetGuiObjectsState();
+    velmora_test::ResetAll<velmora_test::Layer::kGui>();
     folder_.emplace("gui-objects");
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     tavixunit::SelectFont("arial", "greek", 15, 400, 0, 0);  // the font GUI programs write in

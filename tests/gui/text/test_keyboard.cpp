@@ -11,6 +11,7 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 
 namespace tavixgui {
 namespace {
@@ -27,8 +28,7 @@ std::string B(std::initializer_list<int> bytes) {
 class Keyboard : public ::testing::Test {
  protected:
   void SetUp() override {
-    ts::ResetHeadless();
-    tavixunit::ResetPlatformState();
+    velmora_test::ResetAll<velmora_test::Layer::kPlatform>();
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     ResetGuiTextState();
     shown().clear();
@@ -185,8 +185,7 @@ TEST_F(Keyboard, SwallowRepeatsDropsTheRepeatsAndTheKeyAfterThem) {
       {"", {}, 1, ""},
   };
   for (const auto& c : cases) {
-    ts::ResetHeadless();
-    tavixunit::ResetPlatformState();
+    velmora_test::ResetAll<velmora_test::Layer::kPlatform>();
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     SetKeyPollSleep(5);
     for (int32_t vk : c.presses) ts::PushKeyDown(vk);

@@ -12,6 +12,7 @@
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/reset_all.h"
 #include "support/scratch_folder.h"
 
 namespace tavixgui {
@@ -27,8 +28,7 @@ std::string G(const std::string& utf8) { return tavixunit::Utf8ToCp1253(utf8); }
 class TextMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ts::ResetHeadless();
-    tavixunit::ResetPlatformState();
+    velmora_test::ResetAll<velmora_test::Layer::kPlatform>();
     tavixunit::CreateMainWindow("t", 1000, 760, 0);
     tavixunit::SelectFont("arial", "greek", 15, 0, 0, 0);
     ResetGuiTextState();
