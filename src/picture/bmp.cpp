@@ -194,8 +194,8 @@ bool LoadBmpFile(const std::string& file_name) {
   return true;
 }
 
-void LoadBmpPicture(const std::string& name) {
-  if (!LoadBmpFile(name + ".bmp")) return;
+void LoadBmpPicture(const std::string& name, const std::string& extension) {
+  if (!LoadBmpFile(name + extension)) return;
   const int64_t lx = LoadPositionX();
   const int64_t ly = LoadPositionY();
   const int32_t w = state.header.width;

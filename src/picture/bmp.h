@@ -27,9 +27,9 @@ struct BmpHeader {
 // Fills buffer (1..width, 1..height) with the file's pixels, top row first; gives the ok flag.
 // Any header sets the last-BMP size of the store ("BMP_CORE"), even when its pixels are refused.
 bool LoadBmpFile(const std::string& file_name);
-// LoadBmpFile (name + ".bmp"); if it is ok and fits (LX + width < 2348, LY + height < 1424), cell
+// LoadBmpFile (name + extension); if it is ok and fits (LX + width < 2348, LY + height < 1424), cell
 // (LX + c, LY + r) := buffer (c, r) and the picture is registered as (LX + 1, LY + 1, LX + w, LY + h).
-void LoadBmpPicture(const std::string& name);
+void LoadBmpPicture(const std::string& name, const std::string& extension = ".bmp");
 
 // ---- What the last read left -------------------------------------------------------------------------
 bool BmpFileOk();                                      // false after any refusal

@@ -18,14 +18,17 @@ void LoadPictureFile(const std::string& file_name) {
   const std::string extension = dot == std::string::npos ? std::string() : file_name.substr(dot + 1);
   const std::string kind = tavixunit::UpperCase(extension);
 
+  // The capitals only choose the loader: the file opened is the one named, in its own letter case
+  // (an .rle name stands for the .bmp file beside it).
+  const std::string written = "." + extension;
   if (kind == "QIM") {
-    LoadQimPicture(base);
-  } else if (kind == "BMP" || kind == "RLE") {
+    LoadQimPicture(base, written);
+  } else if (kind == "BMP") {
+    LoadBmpPicture(base, written);
+  } else if (kind == "RLE") {
     LoadBmpPicture(base);
-  } else if (kind == "ICO") {
-    LoadIconPicture(base, ".ico");
-  } else if (kind == "CUR") {
-    LoadIconPicture(base, ".cur");
+  } else if (kind == "ICO" || kind == "CUR") {
+    LoadIconPicture(base, written);
   } else if (kind == "QIMRAW") {
     // The file is the one named; only the picture is known by the base.
     LoadQimRaw(base, file_name);

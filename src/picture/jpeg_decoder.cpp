@@ -4,7 +4,10 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
+#include <string>
 
 #include "platform/draw.h"
 #include "platform/files.h"
@@ -32,6 +35,16 @@ class TjHandle {
   tjhandle handle_;
 };
 
+// TurboJPEG gives its warnings only as text. Both of the decoder's words for a stream that stops
+// short, "Premature end of JPEG file" and "premature end of data segment", say so.
+bool EndedEarly(const char* warning) {
+  if (warning == nullptr) return false;
+  std::string text = warning;
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text.find("premature end") != std::string::npos;
+}
+
 }  // namespace
 
 bool BitmapIsEmpty(const Bitmap& bitmap) { return bitmap.width <= 0 || bitmap.height <= 0; }
@@ -56,12 +69,16 @@ Bitmap DecodeJpeg(const uint8_t* data, size_t size) {
   bitmap.width = width;
   bitmap.height = height;
   bitmap.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  // A damaged stream may still give most of the picture; TurboJPEG then reports a warning,
-  // which we accept, and refuses only what it cannot decode at all.
+  // A stream damaged on the way may still give the whole picture; TurboJPEG then reports a
+  // warning, which we accept. A stream that ends early is another matter: the decoder makes up
+  // the missing rows in grey, and a tile sheet cut short would show different tiles alike, so it
+  // is a picture that could not be read.
   const int result =
       tjDecompress2(decoder.get(), data, static_cast<unsigned long>(size),
                     reinterpret_cast<unsigned char*>(bitmap.pixels.data()), width, width * 4, height, TJPF_BGRX, 0);
-  if (result != 0 && tjGetErrorCode(decoder.get()) != TJERR_WARNING) return {};
+  if (result != 0 && (tjGetErrorCode(decoder.get()) != TJERR_WARNING || EndedEarly(tjGetErrorStr2(decoder.get())))) {
+    return {};
+  }
   for (uint32_t& pixel : bitmap.pixels) pixel &= 0x00FFFFFFu;
   return bitmap;
 }

@@ -40,12 +40,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 // The current folder, a '/', the name (which may hold folders below it) and ".qim".
-std::string QimPath(const std::string& name) {
+std::string QimPath(const std::string& file_name) {
   std::error_code error;
   std::string folder = std::filesystem::current_path(error).string();
-  if (error) return name + ".qim";
+  if (error) return file_name;
   if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder + name + ".qim";
+  return folder + file_name;
 }
 
 // Byte-by-byte access to a file held in memory; -1 is the end of the file.
@@ -221,10 +221,10 @@ void ResetQimReader() { state = State{}; }
 
 uint32_t QimCurrentColour() { return state.current_colour; }
 
-void ReadQimFile(const std::string& name) {
-  const std::optional<std::string> data = ReadWholeFile(QimPath(name));
+void ReadQimFile(const std::string& name, const std::string& extension) {
+  const std::optional<std::string> data = ReadWholeFile(QimPath(name + extension));
   if (!data) {
-    tavixunit::ReportError({"qim", kErrorCaption, "Could not open file " + name + ".qim", "", ""});
+    tavixunit::ReportError({"qim", kErrorCaption, "Could not open file " + name + extension, "", ""});
     return;
   }
   Cursor in{*data};
@@ -259,8 +259,8 @@ void ReadQimFile(const std::string& name) {
   }
 }
 
-void LoadQimPicture(const std::string& name) {
-  ReadQimFile(name);
+void LoadQimPicture(const std::string& name, const std::string& extension) {
+  ReadQimFile(name, extension);
   const int64_t x = int64_t{LoadPositionX()} + StoreSetting(kSettingOffsetX);
   const int64_t y = int64_t{LoadPositionY()} + StoreSetting(kSettingOffsetY);
   const auto wrap = [](int64_t v) { return static_cast<int32_t>(static_cast<uint64_t>(v)); };

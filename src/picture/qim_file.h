@@ -22,9 +22,11 @@ struct QimCommand {
 };
 
 // ---- Reading and writing ------------------------------------------------------------------------
-void ResetQimReader();                         // current colour back to 0 (the program-start state; tests call it)
-void LoadQimPicture(const std::string& name);  // ReadQimFile, then registers at the load position
-void ReadQimFile(const std::string& name);     // current folder + name + ".qim" into the pixel memory
+void ResetQimReader();  // current colour back to 0 (the program-start state; tests call it)
+// ReadQimFile, then registers the picture as name at the load position.
+void LoadQimPicture(const std::string& name, const std::string& extension = ".qim");
+// current folder + name + extension into the pixel memory.
+void ReadQimFile(const std::string& name, const std::string& extension = ".qim");
 QimCommand ParseQimCommand(const std::string& text);  // cut at '(' ',' '.' ')'; first 100 characters
 // Blanks and tabs, a sign, then decimal, '$' hexadecimal or '%' binary digits; anything else gives 0.
 int32_t QimTextToNumber(std::string_view text);

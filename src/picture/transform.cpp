@@ -64,18 +64,23 @@ uint32_t Smoothed(uint32_t p, uint32_t right, uint32_t down, uint32_t diagonal) 
   return result;
 }
 
-// Smooths a block of pixels in place (pitch in pixels), neighbours taken inside the block only.
-void SmoothBlock(uint32_t* pixels, int64_t pitch, int64_t width, int64_t height) {
-  std::vector<uint32_t> copy(static_cast<size_t>(width * height));
-  for (int64_t j = 0; j < height; ++j) {
-    std::copy(pixels + j * pitch, pixels + j * pitch + width, copy.begin() + j * width);
+// Smooths a block of pixels in place (pitch in pixels). Neighbours are read up to readable_width
+// columns and readable_height rows from the first pixel (at least the block itself); past that a
+// pixel takes its own row or column as the neighbour.
+void SmoothBlock(uint32_t* pixels, int64_t pitch, int64_t width, int64_t height, int64_t readable_width,
+                 int64_t readable_height) {
+  const int64_t copy_width = std::clamp(readable_width, width, width + 1);
+  const int64_t copy_height = std::clamp(readable_height, height, height + 1);
+  std::vector<uint32_t> copy(static_cast<size_t>(copy_width * copy_height));
+  for (int64_t j = 0; j < copy_height; ++j) {
+    std::copy(pixels + j * pitch, pixels + j * pitch + copy_width, copy.begin() + j * copy_width);
   }
   for (int64_t j = 0; j < height; ++j) {
-    const int64_t below = std::min(j + 1, height - 1);
+    const int64_t below = std::min(j + 1, copy_height - 1);
     for (int64_t i = 0; i < width; ++i) {
-      const int64_t right = std::min(i + 1, width - 1);
-      pixels[j * pitch + i] =
-          Smoothed(copy[j * width + i], copy[j * width + right], copy[below * width + i], copy[below * width + right]);
+      const int64_t right = std::min(i + 1, copy_width - 1);
+      pixels[j * pitch + i] = Smoothed(copy[j * copy_width + i], copy[j * copy_width + right],
+                                       copy[below * copy_width + i], copy[below * copy_width + right]);
     }
   }
 }
@@ -222,14 +227,21 @@ void SmoothPicture(const std::string& name) {
     const int64_t right = std::min<int64_t>(int64_t{tavixunit::WindowWidth()} - 2, canvas.clip.right - 1);
     const int64_t bottom = std::min<int64_t>(int64_t{tavixunit::WindowHeight()} - 2, canvas.clip.bottom - 1);
     if (left > right || top > bottom) return;
-    SmoothBlock(canvas.pixels + top * canvas.pitch + left, canvas.pitch, right - left + 1, bottom - top + 1);
+    // The window's last column and row are not smoothed but are still the neighbours of the ones
+    // before them.
+    const int64_t last_x = std::min<int64_t>(int64_t{tavixunit::WindowWidth()}, canvas.width) - 1;
+    const int64_t last_y = std::min<int64_t>(int64_t{tavixunit::WindowHeight()}, canvas.height) - 1;
+    SmoothBlock(canvas.pixels + top * canvas.pitch + left, canvas.pitch, right - left + 1, bottom - top + 1,
+                last_x - left + 1, last_y - top + 1);
     tavixunit::SurfaceChanged();
     return;
   }
   PictureArea area;
   if (!FindPicture(name, area)) return;
   const MemoryBlock block = InsideMemory(area);
-  if (block.first != nullptr) SmoothBlock(block.first, kMemoryWidth, block.width, block.height);
+  if (block.first != nullptr) {
+    SmoothBlock(block.first, kMemoryWidth, block.width, block.height, block.width, block.height);
+  }
   ReleaseAreaImages(area);
 }
 

@@ -54,6 +54,9 @@ bool WindowOpen();
 // No display to open a window on at all (nor a message box): only drivers that show nothing,
 // which serve only when asked for by name (SDL_VIDEODRIVER), as the tests do.
 bool NoDisplay();
+// Why, after NoDisplay: the window system's or the driver's own words; empty when no display was
+// named at all (DISPLAY unset).
+std::string NoDisplayReason();
 void ScreenSize(int32_t& width, int32_t& height);
 void MoveWindow(int32_t x, int32_t y);
 void MinimizeWindow();

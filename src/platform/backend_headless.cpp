@@ -158,6 +158,8 @@ bool WindowOpen() { return state.window_open; }
 
 bool NoDisplay() { return false; }
 
+std::string NoDisplayReason() { return {}; }
+
 void ScreenSize(int32_t& width, int32_t& height) {
   width = state.screen_width;
   height = state.screen_height;

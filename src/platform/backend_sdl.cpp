@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -41,7 +43,8 @@ struct State {
   // An event a timed wait took from SDL (SDL's wait cannot leave it queued); the next take gets it.
   SDL_Event waited{};
   bool has_waited = false;
-  bool no_display = false;  // no driver that shows a window could start
+  bool no_display = false;        // no driver that shows a window could start
+  std::string no_display_reason;  // why, when a display was named; empty when none was
 };
 
 State state;
@@ -59,9 +62,41 @@ uint32_t Now() {
 // (the tests ask for the off-screen one so), only a display that is named is tried: X11 under
 // DISPLAY, Wayland under WAYLAND_DISPLAY (its library complains on standard error when there is
 // none, and the console's KMSDRM is no place for a desktop window), in SDL's order.
+// Why the X display could not be opened, in the words of the system: Xlib itself says nothing,
+// but leaves the failed connection's errno behind.
+std::string XDisplayFailure(const char* name) {
+  errno = 0;
+  Display* display = XOpenDisplay(name);
+  if (display != nullptr) {
+    XCloseDisplay(display);
+    return {};  // the display is there: the cause lies with SDL
+  }
+  const int error = errno;
+  return "X display \"" + std::string(name) + "\": " + (error != 0 ? std::strerror(error) : "no such display");
+}
+
+// The cause of a failed start of the drivers, for the one line the program ends with. Empty when
+// the cause is that no display was named at all (the caller then says how to name one).
+std::string VideoFailure(const std::string& drivers) {
+  const std::string sdl_error = SDL_GetError();
+  const char* x_display = std::getenv("DISPLAY");
+  const bool x_named = x_display != nullptr && *x_display != '\0';
+  const bool display_driver = drivers == "x11" || drivers == "wayland";
+  if (display_driver && !x_named && std::getenv("WAYLAND_DISPLAY") == nullptr) return {};
+  if (drivers == "x11" && x_named) {
+    std::string x_failure = XDisplayFailure(x_display);
+    if (!x_failure.empty()) return x_failure;
+  }
+  return "video driver \"" + drivers + "\": " + sdl_error;
+}
+
 bool StartVideo() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (asked != nullptr && *asked != '\0') return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (asked != nullptr && *asked != '\0') {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    state.no_display_reason = VideoFailure(asked);
+    return false;
+  }
   for (int k = 0; k < SDL_GetNumVideoDrivers(); ++k) {
     const char* driver = SDL_GetVideoDriver(k);
     if (driver == nullptr) continue;
@@ -70,6 +105,7 @@ bool StartVideo() {
     if (display == nullptr || std::getenv(display) == nullptr) continue;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    state.no_display_reason = VideoFailure(name);
   }
   return false;
 }
@@ -385,6 +421,8 @@ void CloseWindow() {
 bool WindowOpen() { return state.window != nullptr; }
 
 bool NoDisplay() { return state.window == nullptr && !EnsureVideo(); }
+
+std::string NoDisplayReason() { return state.no_display_reason; }
 
 void ScreenSize(int32_t& width, int32_t& height) {
   width = 0;

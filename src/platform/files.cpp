@@ -1,6 +1,6 @@
-// Whole-file replacement, and the one reader of files from outside, shared by everything that
-// reads them: a file must survive a crash during a save, and a foreign file of any shape (a folder
-// of that name, a line of any length, a disk that fails half-way) must neither throw nor be taken
+// Whole-file replacement (through symbolic links, over whatever an interrupted save left), and the one reader of files
+// from outside, shared by everything that reads them: a file must survive a crash during a save, and a foreign file of
+// any shape (a folder of that name, a line of any length, a disk that fails half-way) must neither throw nor be taken
 // for a good one.
 
 #include "platform/files.h"
@@ -12,21 +12,74 @@
 #include <cerrno>
 #include <cstdio>
 #include <streambuf>
+#include <string>
 
 #include "platform/services.h"
 
 namespace tavixunit {
 
+namespace {
+
+// Links followed before a name is given up as a loop, as the system itself does.
+constexpr int kMaxLinksFollowed = 40;
+
+// The file a name stands for: the name itself, or the end of its chain of symbolic links (a link
+// that points nowhere gives the name it points to). Empty for a chain longer than the limit.
+std::string FileNamedBy(const std::string& path) {
+  std::string current = path;
+  for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+    struct stat info {};
+    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::string target(4096, '\0');
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<size_t>(length) >= target.size()) return {};
+    target.resize(static_cast<size_t>(length));
+    // A relative link is read from the folder the link lies in.
+    const size_t slash = current.rfind('/');
+    current = target.front() == '/' || slash == std::string::npos ? target : current.substr(0, slash + 1) + target;
+  }
+  return {};
+}
+
+// Opens a fresh file for writing at `fresh`, never through whatever an earlier, interrupted save
+// left there: a stale file, a link or a pipe of that name is removed first. A folder of that name is
+// not ours to remove: the save fails (-1) as when the folder cannot be written.
+int OpenFresh(const std::string& fresh, mode_t mode) {
+  struct stat info {};
+  if (lstat(fresh.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) unlink(fresh.c_str());
+  return open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+bool WriteAll(int fd, const std::string& content) {
+  size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t wrote = write(fd, content.data() + done, content.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReplaceFileContents(const std::string& path, const std::string& content) {
-  const std::string fresh = path + ".new";
-  std::FILE* file = std::fopen(fresh.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(fresh.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(fresh.c_str());
+  // A link is followed: the file it names is replaced, beside itself, and the link stays.
+  const std::string target = FileNamedBy(path);
+  if (target.empty()) return false;
+  struct stat old {};
+  const bool existed = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const mode_t mode = existed ? old.st_mode & 07777 : 0666;
+  const std::string fresh = target + ".new";
+  const int fd = OpenFresh(fresh, mode);
+  if (fd < 0) return false;
+  // The file being replaced keeps its permissions (a fresh one gets the umask's).
+  bool ok = !existed || fchmod(fd, mode) == 0;
+  ok = WriteAll(fd, content) && ok;
+  ok = fsync(fd) == 0 && ok;
+  ok = close(fd) == 0 && ok;
+  if (ok) ok = std::rename(fresh.c_str(), target.c_str()) == 0;
+  if (!ok) unlink(fresh.c_str());
   return ok;
 }
 

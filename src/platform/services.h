@@ -74,9 +74,11 @@ TimeOfDay CurrentTime();  // local time of day
 // part "DIRECTORY", "FILENAME", "EXTENTION", "FILENAME+EXTENTION"; "/" separates folders.
 std::string FileNamePart(const std::string& path, const std::string& part);
 std::string RemoveCharacter(const std::string& text, char character);  // every occurrence taken out
-// Writes the content into a new file beside `path` and renames it over `path` only once it is
-// complete and on disk: a crash or a full disk never leaves a half-written file. False, with
-// `path` untouched, when anything fails.
+// Writes the content into a new file beside `path` (path + ".new") and renames it over `path` only
+// once it is complete and on disk: a crash or a full disk never leaves a half-written file. A
+// symbolic link is followed (up to 40 links): the file it names is replaced in its own folder and
+// the link stays. Whatever an interrupted save left at the ".new" name is replaced, never written
+// through. False, with the file untouched, when anything fails.
 bool ReplaceFileContents(const std::string& path, const std::string& content);
 // Files from elsewhere are read through platform/files.h.
 // The next line of `in` without its LF or CR LF, of which only the first `keep` bytes are kept

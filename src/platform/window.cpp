@@ -40,9 +40,15 @@ State state;
 // so the same words go to standard error too.
 [[noreturn]] void FailCreation(const std::string& caption) {
   if (backend::NoDisplay()) {
-    // Nowhere to show a box: one line where the person who started the program will look.
-    std::fprintf(stderr, "%s: no display could be opened; set DISPLAY to the X display to show the window on\n",
-                 caption.c_str());
+    // Nowhere to show a box: one line where the person who started the program will look. A
+    // display that was named but failed is named with its cause; only a missing one gets the hint.
+    const std::string reason = backend::NoDisplayReason();
+    if (reason.empty()) {
+      std::fprintf(stderr, "%s: no display could be opened; set DISPLAY to the X display to show the window on\n",
+                   caption.c_str());
+    } else {
+      std::fprintf(stderr, "%s: no display could be opened (%s)\n", caption.c_str(), reason.c_str());
+    }
     backend::ExitProgram(1);
   }
   const std::string text = "Could not register new window";

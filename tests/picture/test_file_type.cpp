@@ -24,13 +24,15 @@ class FileTypeTest : public testing::StoreTest {
     ResetIconState();
     ResetJpegState();
     // One small picture of each kind under the names the loaders add.
-    WriteWholeFile("logo.qim", "*x=qim*[BK(1,2,3)][LENGTH(3)][WIDTH(2)]}");
+    const std::string logo = "*x=qim*[BK(1,2,3)][LENGTH(3)][WIDTH(2)]}";
+    for (const char* name : {"logo.Qim", "logo.QIM"}) WriteWholeFile(name, logo);
     const std::string bmp =
         testing::BmpFile{2, 2, 24, 0, 40, {}, {}, -1, {{1, 1, 1, 2, 2, 2}, {3, 3, 3, 4, 4, 4}}}.Build();
     WriteWholeFile("pic.bmp", bmp);
     const testing::IconFile icon{2, 2, 1, 24, 0, -1, {}, {{1, 1, 1, 2, 2, 2}, {3, 3, 3, 4, 4, 4}}};
     WriteWholeFile("star.ico", icon.Build());
-    WriteWholeFile("hand.cur", icon.Build());
+    WriteWholeFile("hand.Cur", icon.Build());
+    WriteWholeFile("X.BMP", bmp);
     WriteWholeFile("x.qimraw", "1\r\n1\r\n3\r\n9 9 9 9 9 9 9 9 9 9 9 9\r\n");
     Bitmap sheet;
     sheet.width = 8;
@@ -50,7 +52,7 @@ TEST_F(FileTypeTest, ExtensionsChooseTheirLoader) {
   };
   const std::vector<Case> cases = {
       {"logo.Qim", "LOGO"}, {"logo.QIM", "LOGO"}, {"pic.bmp", "PIC"},      {"pic.RLE", "PIC"},     {"star.ico", "STAR"},
-      {"hand.Cur", "HAND"}, {"x.qimraw", "X"},    {"sheet.jpeg", "SHEET"}, {"photo.JPG", "PHOTO"},
+      {"hand.Cur", "HAND"}, {"x.qimraw", "X"},    {"sheet.jpeg", "SHEET"}, {"photo.JPG", "PHOTO"}, {"X.BMP", "X"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file_name);
@@ -80,6 +82,20 @@ TEST_F(FileTypeTest, UnknownExtensionsShowTheErrorBox) {
     EXPECT_EQ(MessageBoxesShown()[0].icon, "!");
     EXPECT_EQ(PictureCount(), 0);
   }
+}
+
+// The capitals of the extension only choose the loader: the file opened is the one named, so a
+// name whose letter case differs from the file's finds nothing.
+TEST_F(FileTypeTest, TheFileOpenedKeepsTheLetterCaseOfItsName) {
+  for (const char* file_name : {"pic.BMP", "star.ICO", "hand.cur", "logo.qim"}) {
+    SCOPED_TRACE(file_name);
+    ResetPictureStore();
+    tavixunit::testing::ResetHeadless();
+    LoadPictureFile(file_name);
+    EXPECT_EQ(LocatePicture("pic") + LocatePicture("star") + LocatePicture("hand"), 0);
+  }
+  ASSERT_EQ(MessageBoxesShown().size(), 1u);  // the .qim reader names the file it looked for
+  EXPECT_EQ(MessageBoxesShown()[0].text, "Could not open file logo.qim");
 }
 
 // "QIMRAW" reads the file by its whole name: a file named after the base alone is not the one read.

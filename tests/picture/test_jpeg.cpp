@@ -221,12 +221,40 @@ TEST_F(QimJpegTest, UnreadableFilesAreNamedAndNotRegistered) {
     EXPECT_NE(MessageBoxesShown()[0].text.find(file), std::string::npos) << file;
     EXPECT_EQ(PictureCount(), 0) << file;
   }
-  // A truncated file still gives what the decoder could make of it.
-  std::vector<uint8_t> bytes = MakeJpeg("whole.jpg", 64, 64);
-  bytes.resize(bytes.size() * 2 / 3);
-  WriteBytes("cut.jpg", bytes);
+}
+
+// A file whose data ends early (a download or a copy cut short) is a picture that could not be
+// read, like an empty one: the decoder would make up the rest in grey. Cut inside the pixel data,
+// inside the header, or just before its end marker.
+TEST_F(QimJpegTest, FilesCutShortAreUnreadable) {
+  const std::vector<uint8_t> whole = MakeJpeg("whole.jpg", 256, 256);
+  ASSERT_GT(whole.size(), 4096u);
+  struct Case {
+    const char* file;
+    size_t keep;
+  };
+  const Case cases[] = {{"half.jpg", whole.size() / 2},
+                        {"kib.jpg", 1024},
+                        {"marker.jpg", whole.size() - 2},
+                        {"head.jpg", 300},
+                        {"empty.jpg", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteBytes(c.file, std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.keep)));
+    tavixunit::testing::ResetHeadless();
+    ResetPictureStore();
+    LoadJpegPicture(c.file);
+    ASSERT_EQ(MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(MessageBoxesShown()[0].text,
+              std::string("The picture ") + c.file + " could not be read as a JPEG picture.");
+    EXPECT_EQ(PictureCount(), 0);
+    tavixunit::testing::ResetHeadless();
+    DrawJpegFile(c.file, 0, 0);
+    EXPECT_EQ(MessageBoxesShown().size(), 1u);
+  }
   tavixunit::testing::ResetHeadless();
-  LoadJpegPicture("cut.jpg");
+  LoadJpegPicture("whole.jpg");
+  EXPECT_TRUE(MessageBoxesShown().empty());
   EXPECT_EQ(PictureCount(), 1);
 }
 

@@ -207,6 +207,24 @@ TEST_F(TransformTest, SmoothScreenKeepsTheWindowBorder) {
   EXPECT_EQ(tavixunit::PixelAt(499, 499), MakeColour(15, 0, 0));
 }
 
+// The window's last column and row are left as they are but are the neighbours of the column and
+// row before them: a ramp of red 40 per column smooths column 4 with column 5.
+TEST_F(TransformTest, SmoothScreenReadsTheLastColumnAndRow) {
+  tavixunit::testing::ResetHeadless();
+  tavixunit::ResetPlatformState();
+  ASSERT_TRUE(tavixunit::CreateMainWindow("t", 6, 5, 0));
+  for (int32_t y = 0; y < 5; ++y) {
+    for (int32_t x = 0; x < 6; ++x) tavixunit::PutPixel(x, y, MakeColour(40 * x, 10 * y, 0));
+  }
+  SmoothPicture("SCREEN");
+  std::vector<int32_t> reds;
+  for (int32_t x = 0; x < 6; ++x) reds.push_back(static_cast<int32_t>(tavixunit::PixelAt(x, 2) & 0xFF));
+  EXPECT_EQ(reds, (std::vector<int32_t>{0, 53, 93, 133, 173, 200}));
+  // Row 3 takes row 4 as its lower neighbour: green (30 + 35 + 35) / 3 = 33.
+  EXPECT_EQ(tavixunit::PixelAt(2, 3) >> 8 & 0xFF, 33u);
+  EXPECT_EQ(tavixunit::PixelAt(2, 4) >> 8 & 0xFF, 40u);
+}
+
 // ---- Blocks --------------------------------------------------------------------------------------
 
 TEST_F(TransformTest, BlockAverageOfCellsInsideTheMemory) {

@@ -1,13 +1,16 @@
 // The shared reader of files from outside: whole lines up to a limit, and a file that opened but
 // cannot be read told apart from the end of a good one, without an exception.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/services.h"
 #include "support/scratch_folder.h"
 
 namespace tavixunit {
@@ -135,6 +138,76 @@ TEST_F(Files, WholeFilesAreReadOnlyWhenGoodAndWithinTheLimit) {
   std::string content;
   ASSERT_TRUE(ReadFileContents("big.bin", big.size(), content));
   EXPECT_EQ(content, big);
+}
+
+// ---- Replacing files ------------------------------------------------------------------------------
+
+std::string Contents(const std::string& path) {
+  std::string content;
+  return ReadFileContents(path, 1 << 20, content) ? content : "(unread)";
+}
+
+// A saved file that is a link: the file the link names is replaced beside itself, in its own
+// folder, and the link stays a link; a link that points nowhere creates the file it names.
+TEST_F(Files, ReplacingALinkReplacesTheFileItNames) {
+  fs::create_directories("real/deeper");
+  WriteWholeFile("real/deeper/save.vlm", "old");
+  fs::permissions("real/deeper/save.vlm", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("deeper/save.vlm", "real/hop");  // relative to the link's own folder
+  fs::create_symlink("real/hop", "save.vlm");
+  ASSERT_TRUE(ReplaceFileContents("save.vlm", "new"));
+  EXPECT_TRUE(fs::is_symlink("save.vlm"));
+  EXPECT_TRUE(fs::is_symlink("real/hop"));
+  EXPECT_EQ(Contents("real/deeper/save.vlm"), "new");
+  EXPECT_EQ(fs::status("real/deeper/save.vlm").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(fs::exists("save.vlm.new"));
+  EXPECT_FALSE(fs::exists("real/deeper/save.vlm.new"));
+
+  fs::create_symlink("real/nowhere.ini", "dangling.ini");
+  ASSERT_TRUE(ReplaceFileContents("dangling.ini", "fresh"));
+  EXPECT_TRUE(fs::is_symlink("dangling.ini"));
+  EXPECT_EQ(Contents("real/nowhere.ini"), "fresh");
+
+  // A loop is refused and nothing is written.
+  fs::create_symlink("loop.b", "loop.a");
+  fs::create_symlink("loop.a", "loop.b");
+  EXPECT_FALSE(ReplaceFileContents("loop.a", "x"));
+  EXPECT_TRUE(fs::is_symlink("loop.a"));
+  EXPECT_FALSE(fs::exists("loop.a.new"));
+}
+
+// What a save killed before its rename left at the ".new" name never takes the next save's
+// content elsewhere and is gone after it. A folder of that name is left alone and the save fails.
+TEST_F(Files, ReplacingClearsWhatAnInterruptedSaveLeft) {
+  WriteWholeFile("elsewhere.txt", "keep");
+  struct Case {
+    const char* path;
+    std::function<void()> leave;  // what the interrupted save left behind
+  };
+  const Case cases[] = {
+      {"stale.ini", [] { WriteWholeFile("stale.ini.new", "a much longer half-written content"); }},
+      {"linked.ini", [] { fs::create_symlink("elsewhere.txt", "linked.ini.new"); }},
+      {"dangling.ini", [] { fs::create_symlink("gone/nowhere", "dangling.ini.new"); }},
+      {"pipe.ini", [] { ASSERT_EQ(mkfifo("pipe.ini.new", 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    WriteWholeFile(c.path, "old");
+    c.leave();
+    ASSERT_TRUE(ReplaceFileContents(c.path, "new"));
+    EXPECT_EQ(Contents(c.path), "new");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(std::string(c.path) + ".new")));
+  }
+  EXPECT_EQ(Contents("elsewhere.txt"), "keep");
+  EXPECT_FALSE(fs::exists("gone"));
+
+  WriteWholeFile("folder.ini", "old");
+  fs::create_directory("folder.ini.new");
+  WriteWholeFile("folder.ini.new/inside", "kept");
+  EXPECT_FALSE(ReplaceFileContents("folder.ini", "new"));
+  EXPECT_EQ(Contents("folder.ini"), "old");
+  EXPECT_EQ(Contents("folder.ini.new/inside"), "kept");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gui/environment/environment_internal.h"
 #include "gui/environment/skin.h"
 #include "gui/environment/startup.h"
+#include "gui/text/text_memory.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
 
@@ -15,7 +16,7 @@ namespace tavixgui {
 
 namespace {
 
-constexpr std::array<int32_t, kGuiSettings> kSettingDefaults = {2, 11, 220, 10, 3, 0, 0, 1};
+constexpr std::array<int32_t, kGuiSettings> kSettingDefaults = {2, 11, 220, 10, kDefaultFastTextThreshold, 0, 0, 1};
 constexpr uint32_t kDefaultScreensaverTime = 300000;
 constexpr int32_t kDefaultDragPause = 10;
 
@@ -26,7 +27,8 @@ struct State {
   uint32_t screensaver_time = kDefaultScreensaverTime;
   bool screensaver_disabled = false;
   bool old_style_buttons = false;
-  // Settings 1..7; setting 8 is transparent_regions.
+  // Settings 1..7; setting 5 lives in the text memory, which reads it at every suggestion; setting 8
+  // is transparent_regions.
   std::array<int32_t, kGuiSettings> settings = kSettingDefaults;
   bool transparent_regions = true;
   bool advanced_text_editor = true;
@@ -43,6 +45,7 @@ State state;
 
 int32_t GuiSetting(int32_t number) {
   if (number == kSettingTransparentRegions) return state.transparent_regions ? 1 : 0;
+  if (number == kSettingFastTextThreshold) return FastTextThreshold();
   if (number < 1 || number > kGuiSettings) return 0;
   return state.settings[static_cast<size_t>(number - 1)];
 }
@@ -50,6 +53,8 @@ int32_t GuiSetting(int32_t number) {
 void SetGuiSetting(int32_t number, int32_t value) {
   if (number == kSettingTransparentRegions) {
     state.transparent_regions = value == 1;
+  } else if (number == kSettingFastTextThreshold) {
+    SetFastTextThreshold(value);
   } else if (number >= 1 && number < kGuiSettings) {
     state.settings[static_cast<size_t>(number - 1)] = value;
   }
@@ -101,6 +106,9 @@ void SetTransparentRegionsOn() { state.transparent_regions = true; }
 
 // ---- Module --------------------------------------------------------------------------------------
 
-void ResetEnvironment() { state = State{}; }
+void ResetEnvironment() {
+  state = State{};
+  SetFastTextThreshold(kSettingDefaults[kSettingFastTextThreshold - 1]);
+}
 
 }  // namespace tavixgui

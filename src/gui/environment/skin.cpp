@@ -10,6 +10,7 @@
 #include "picture/qim_file.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -138,6 +139,24 @@ void ReadMetrics() {
 
 std::string SkinPartName(int32_t part) {
   return part >= 1 && part <= kSkinParts ? kPartNames[static_cast<size_t>(part - 1)] : "";
+}
+
+bool IsWholeSkin(const std::string& folder, std::string* missing) {
+  const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  const auto lacks = [missing](const std::string& piece) {
+    if (missing != nullptr) *missing = piece;
+    return false;
+  };
+  if (!tavixunit::IsFolder(base)) return lacks("");
+  if (!tavixunit::IsFolder(base + "Window/")) return lacks("Window/");
+  for (int32_t part = 1; part <= kSkinParts; ++part) {
+    const bool window = part >= kFirstWindowPart && part <= kLastWindowPart;
+    const std::string piece = (window ? "Window/" : "") + SkinPartName(part) + ".qim";
+    // Opened as the loader opens it: a pipe of that name must not hold the check up.
+    if (tavixunit::FileReader(base + piece).Status() != tavixunit::FileStatus::kGood) return lacks(piece);
+  }
+  if (missing != nullptr) missing->clear();
+  return true;
 }
 
 namespace {

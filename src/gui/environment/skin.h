@@ -43,6 +43,10 @@ constexpr int32_t kFirstWindowPart = 17;  // parts 17..34 live in the skin's "Wi
 constexpr int32_t kLastWindowPart = 34;
 constexpr int32_t kPackingRowEnd = 1821;  // a packing row ends when x reaches this
 std::string SkinPartName(int32_t part);   // part 1..42 in loading order; "" outside
+// True when the folder holds a whole skin: its "Window/" folder and every part's .qim file. When it
+// does not, `missing` names the first piece not found, from the folder ("Window/",
+// "Window/upleft.qim", "gr.qim"), or "" when the folder itself is not there.
+bool IsWholeSkin(const std::string& folder, std::string* missing = nullptr);
 // Loads the 42 parts into the picture store, packed row by row from (2, 2) with one free cell
 // between pictures, moving into skin_folder + "Window/" and back (a folder that cannot be entered
 // ends the program with the input/output error). Afterwards the load position lies below the skin.

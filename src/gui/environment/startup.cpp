@@ -122,12 +122,17 @@ std::string StartGui(const std::string& requested) {
   if (EnvironmentSkin().empty()) internal::SetEnvironmentSkin(kDefaultSkin);
   std::string skin = requested.empty() || EqualsIgnoreCase(requested, "default") ? EnvironmentSkin() : requested;
 
-  if (!tavixunit::EnterFolder(ResourcesPath() + skin + "/")) {
-    tavixunit::ReportError({"tavixgui", " ",
-                            "Could not find " + skin + " skin.. \n" +
-                                "You could try to download it from the Q-MELL website..\n" +
-                                "Continuing with default skin..",
-                            "I", ""});
+  // A folder that is not a whole skin (another resource folder, a skin without its Window folder)
+  // is treated as a skin that is not there: one message, then the default skin. The default skin
+  // itself has nothing to fall back to and is loaded as it is.
+  std::string missing;
+  const std::string wanted = ResourcesPath() + skin + "/";
+  const bool broken = skin != kDefaultSkin && tavixunit::IsFolder(wanted) && !IsWholeSkin(wanted, &missing);
+  if (broken || !tavixunit::EnterFolder(wanted)) {
+    const std::string why =
+        broken ? "The " + skin + " folder is not a whole skin: it has no " + missing + ".. \n"
+               : "Could not find " + skin + " skin.. \n" + "You could try to download it from the Q-MELL website..\n";
+    tavixunit::ReportError({"tavixgui", " ", why + "Continuing with default skin..", "I", ""});
     skin = kDefaultSkin;
     if (!tavixunit::EnterFolder(ResourcesPath() + skin + "/")) {
       internal::FailInputOutput("cannot enter the default skin folder", ResourcesPath() + skin + "/");

@@ -420,7 +420,8 @@ void copy_object_memory(int32_t first, int32_t destination, int32_t count) {
   } else {
     for (int32_t i = 0; i < n; ++i) copy_one(first + i, destination + i);
   }
-  state.count = std::max(state.count, destination + n - 1);
+  // The count stays: a copy moves records, it does not hand out slots. Copies past the count lie
+  // outside every scan until a creation takes the slot and empties it.
   ForgetFoundName();
 }
 

@@ -316,9 +316,8 @@ void StartEdit(const std::string& text, int32_t width, bool password) {
   e.poll_sleep = std::max(GuiSetting(kSettingPollPause), 0);
   e.latch_polls = GuiSetting(kSettingLatchPolls);
   e.blink = GuiSetting(kSettingBlinkPolls);
-  // The keyboard helpers and the text memory keep their own copies of these settings.
+  // The keyboard helpers keep their own copy of the poll pause.
   SetKeyPollSleep(e.poll_sleep);
-  SetFastTextThreshold(GuiSetting(kSettingFastTextThreshold));
   e.x1 = tavixunit::TextCursorX();
   e.y1 = tavixunit::TextCursorY();
   e.y2 = static_cast<int32_t>(std::clamp<int64_t>(int64_t{e.y1} + tavixunit::TextHeight("A"), INT32_MIN, INT32_MAX));

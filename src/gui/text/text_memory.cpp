@@ -19,7 +19,6 @@ namespace {
 struct State {
   std::array<std::string, kTextMemoryEntries> entries;
   int32_t count = 0;
-  int32_t fast_text_threshold = kDefaultFastTextThreshold;
 };
 
 State state;
@@ -186,7 +185,7 @@ std::string TextMemoryEntry(int32_t i) { return i >= 1 && i <= state.count ? sta
 
 std::string FastTextSuggest(const std::string& typed) {
   // An empty typed text has nothing to match, whatever the threshold says.
-  if (typed.empty() || static_cast<int64_t>(typed.size()) < state.fast_text_threshold || state.count == 0) return {};
+  if (typed.empty() || static_cast<int64_t>(typed.size()) < FastTextThreshold() || state.count == 0) return {};
   const MatchTable& form = MatchForms();
   std::string typed_form = typed;
   for (char& c : typed_form) c = form[static_cast<uint8_t>(c)];
@@ -212,12 +211,11 @@ std::string FastTextSuggest(const std::string& typed) {
   return best == nullptr ? std::string() : best->suggestion;
 }
 
-int32_t FastTextThreshold() { return state.fast_text_threshold; }
-
-void SetFastTextThreshold(int32_t n) { state.fast_text_threshold = n; }
-
 // ---- Module --------------------------------------------------------------------------------------
 
-void ResetTextMemory() { state = State{}; }
+void ResetTextMemory() {
+  state = State{};
+  SetFastTextThreshold(kDefaultFastTextThreshold);
+}
 
 }  // namespace tavixgui

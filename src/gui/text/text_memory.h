@@ -34,8 +34,8 @@ std::string TextMemoryEntry(int32_t i);  // entry i (1..count); "" outside
 // text matches, ignoring letter case and the accents of capitals; "" when none does or the typed
 // text is empty or shorter than the threshold.
 std::string FastTextSuggest(const std::string& typed);
-int32_t FastTextThreshold();  // the GUI's setting 5
-void SetFastTextThreshold(int32_t n);
+int32_t FastTextThreshold();           // the GUI's setting 5: its one home, read at every suggestion
+void SetFastTextThreshold(int32_t n);  // SetGuiSetting(5, n) comes here
 
 // ---- Module --------------------------------------------------------------------------------------
 void ResetTextMemory();  // empty memory, default threshold

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "skin_fixture.h"
 
 namespace tavixgui {
 namespace {
@@ -306,6 +308,74 @@ TEST_F(StartGuiTest, BothSkinsDifferInColour) {
   qim::ResetStoreModule();
   StartGui("skin2");
   EXPECT_NE(SkinColour(kColourWindowBackground), first);
+}
+
+// A folder that is not a whole skin is a skin that is not there: one box naming the folder and the
+// first missing piece, then the default skin, loaded without a box of its own.
+TEST_F(Startup, AFolderThatIsNotAWholeSkinFallsBackToTheDefault) {
+  namespace fs = std::filesystem;
+  fs::create_directory("Resources");
+  fs::create_directory_symlink(velmora_test::GeneratedGameFolder::Resources() + "skin1", "Resources/skin1");
+  fs::create_directory("Resources/Pointers");
+  WriteWholeFile("Resources/Pointers/arrow.cur", "not a skin");
+  const auto whole = [](int32_t) { return velmora_test::PartShape{}; };
+  velmora_test::WriteSkin("Resources/nowindow", whole);
+  fs::remove_all("Resources/nowindow/Window");
+  velmora_test::WriteSkin("Resources/nobutton", whole, [](int32_t part) { return SkinPartName(part) == "btnexit"; });
+  velmora_test::WriteSkin("Resources/whole", whole);
+  const struct {
+    const char* environment;
+    const char* requested;
+    const char* entered;
+    const char* text;  // the one box, "" for none
+  } cases[] = {
+      {"skin(Pointers)\n", "", "skin1",
+       "The Pointers folder is not a whole skin: it has no Window/.. \nContinuing with default skin.."},
+      {"", "nowindow", "skin1",
+       "The nowindow folder is not a whole skin: it has no Window/.. \nContinuing with default skin.."},
+      {"", "nobutton", "skin1",
+       "The nobutton folder is not a whole skin: it has no Window/btnexit.qim.. \nContinuing with default skin.."},
+      {"", "whole", "whole", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.environment) + " / " + c.requested);
+    headless::ResetHeadless();
+    ASSERT_TRUE(tavixunit::CreateMainWindow("Velmora", 1000, 760, 0));
+    qim::ResetStoreModule();
+    ResetGuiEnvironmentState();
+    WriteWholeFile(kEnvironmentFile, c.environment);
+    const std::string here = Here();
+    EXPECT_EQ(StartGui(c.requested), c.entered);
+    EXPECT_EQ(Here(), here);
+    EXPECT_EQ(qim::PictureCount(), kSkinParts);
+    const auto& boxes = headless::MessageBoxesShown();
+    ASSERT_EQ(boxes.size(), std::string(c.text).empty() ? 0u : 1u);
+    if (!boxes.empty()) EXPECT_EQ(boxes[0].text, c.text);
+  }
+}
+
+TEST_F(Startup, WholeSkinsHaveEveryPiece) {
+  namespace fs = std::filesystem;
+  const auto whole = [](int32_t) { return velmora_test::PartShape{}; };
+  velmora_test::WriteSkin("whole", whole);
+  velmora_test::WriteSkin("nogr", whole, [](int32_t part) { return SkinPartName(part) == "gr"; });
+  velmora_test::WriteSkin("piped", whole);
+  fs::remove("piped/Window/upleft.qim");
+  ASSERT_EQ(mkfifo("piped/Window/upleft.qim", 0600), 0);  // never opened for good: no writer would come
+  fs::create_directory("empty");
+  const struct {
+    const char* folder;
+    bool whole;
+    const char* missing;
+  } cases[] = {{"whole", true, ""},         {"whole/", true, ""},
+               {"nogr", false, "gr.qim"},   {"piped", false, "Window/upleft.qim"},
+               {"empty", false, "Window/"}, {"absent", false, ""}};
+  for (const auto& c : cases) {
+    std::string missing = "before";
+    EXPECT_EQ(IsWholeSkin(c.folder, &missing), c.whole) << c.folder;
+    EXPECT_EQ(missing, c.missing) << c.folder;
+  }
+  EXPECT_TRUE(IsWholeSkin(velmora_test::GeneratedGameFolder::Resources() + "skin2"));
 }
 
 TEST_F(Startup, MissingDefaultSkinEndsWithTheInputOutputError) {

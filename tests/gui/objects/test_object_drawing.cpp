@@ -113,11 +113,11 @@ TEST_F(ObjectsTest, CopiesRunsOfSlotsIncludingOverlaps) {
   EXPECT_EQ(names(), "s1 s2 s1 s2 s3 s6 ");
   copy_object_memory(5, 6, 1);
   EXPECT_EQ(names(), "s1 s2 s1 s2 s3 s3 ");
-  copy_object_memory(6, 8, 1);  // the table grows to hold the copy
-  EXPECT_EQ(ObjectCount(), 8);
+  copy_object_memory(6, 8, 1);  // past the count: the record lands, the table does not grow
+  EXPECT_EQ(ObjectCount(), 6);
   EXPECT_EQ(ObjectSlot(8).name, "s3");
   EXPECT_EQ(ObjectSlot(8).type_code, kLayer);
-  EXPECT_EQ(FindObject("s3"), 8);
+  EXPECT_EQ(FindObject("s3"), 6);
 
   tavixunit::SetTextCursor(0, 500);
   const struct {
@@ -132,10 +132,32 @@ TEST_F(ObjectsTest, CopiesRunsOfSlotsIncludingOverlaps) {
   EXPECT_EQ(names(), before);
   // 0 runs to the end of the table from the later of the two starts.
   copy_object_memory(2, 250, 0);
-  EXPECT_EQ(ObjectCount(), kMaxObjects);
+  EXPECT_EQ(ObjectCount(), 6);
   EXPECT_EQ(ObjectSlot(250).name, "s2");
   EXPECT_EQ(ObjectSlot(254).name, "s3");
   EXPECT_EQ(ObjectSlot(255).name, "");  // slot 7, never filled
+}
+
+// A copy to slots past the count leaves the table as it was: its count, room for new objects (which
+// take the next slots and empty them first) and the names on screen.
+TEST_F(ObjectsTest, CopyPastTheCountHandsOutNoSlots) {
+  for (int32_t i = 1; i <= 5; ++i) Layer("s" + std::to_string(i), i, i, i + 1, i + 1);
+  copy_object_memory(1, 245, 10);
+  EXPECT_EQ(ObjectCount(), 5);
+  EXPECT_EQ(ObjectSlot(245).name, "s1");
+  EXPECT_EQ(FindObject("s1"), 1);
+  EXPECT_EQ(GetObjectMetric("s2", "X1"), 2);
+  Layer("new", 50, 50, 60, 60);
+  EXPECT_EQ(FindObject("new"), 6);
+  EXPECT_EQ(ObjectCount(), 6);
+  EXPECT_EQ(ObjectSlot(6).name, "new");
+  EXPECT_EQ(ObjectAt(55, 55), 6);
+  // The table fills up to its last slot over the copies, which are replaced whole.
+  for (int32_t i = 7; i <= kMaxObjects; ++i) Layer("f" + std::to_string(i), 0, 0, 0, 0);
+  EXPECT_EQ(ObjectCount(), kMaxObjects);
+  EXPECT_EQ(ObjectSlot(245).name, "f245");
+  EXPECT_EQ(ObjectSlot(245).x1, 0);
+  EXPECT_EQ(FindObject("s1"), 1);
 }
 
 }  // namespace

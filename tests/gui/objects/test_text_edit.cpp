@@ -621,6 +621,21 @@ TEST_F(TextEditTest, BasicEditorOffersTheMemorysCompletion) {
   EXPECT_EQ(Edit("say he", true), "say he");
 }
 
+// Setting 5 is read where the fast text uses it: a change reaches the next suggestion at once,
+// without a text box started in between, and the GUI reset brings back its default.
+TEST_F(TextEditTest, FastTextReadsSettingFiveAtEverySuggestion) {
+  TextMemory("ADD", "hello world");
+  EXPECT_EQ(FastTextSuggest("he"), "");  // shorter than the default threshold 3
+  SetGuiSetting(kSettingFastTextThreshold, 2);
+  EXPECT_EQ(GuiSetting(kSettingFastTextThreshold), 2);
+  EXPECT_EQ(FastTextSuggest("he"), "llo world");
+  SetGuiSetting(kSettingFastTextThreshold, 9);
+  EXPECT_EQ(FastTextSuggest("hello"), "");
+  ResetGuiEnvironmentState();
+  EXPECT_EQ(GuiSetting(kSettingFastTextThreshold), 3);
+  EXPECT_EQ(FastTextSuggest("hel"), "lo world");
+}
+
 // ---- Context menu and modifier display -----------------------------------------------------------
 
 TEST_F(TextEditTest, MenuEntries) {

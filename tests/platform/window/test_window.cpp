@@ -167,7 +167,8 @@ TEST(RealWindowEnd, CloseFromTheWindowSystemEndsWithCodeZero) {
 }
 
 // Started where there is no display (a terminal over ssh, a service), the program must say so and
-// end instead of running invisibly; the drivers that show nothing serve only who names them.
+// end instead of running invisibly; the drivers that show nothing serve only who names them. A
+// display that is named but cannot be opened is named with the window system's own reason.
 TEST(RealWindowEnd, NoDisplayEndsWithCodeOneAndOneLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   constexpr const char* kNoDisplayLine =
@@ -179,9 +180,15 @@ TEST(RealWindowEnd, NoDisplayEndsWithCodeOneAndOneLine) {
     const char* standard_error;  // the whole of it
   };
   const Case cases[] = {
-      {nullptr, nullptr, 1, kNoDisplayLine},              // SDL would pick its off-screen driver by itself
-      {nullptr, ":4711", 1, kNoDisplayLine},              // a display named but not there
-      {"x11", nullptr, 1, kNoDisplayLine},                // the real driver asked for, without a display
+      {nullptr, nullptr, 1, kNoDisplayLine},  // SDL would pick its off-screen driver by itself
+      {"x11", nullptr, 1, kNoDisplayLine},    // the real driver asked for, without a display
+      // A display named but not there, or a driver that does not start: the cause, not the hint.
+      {nullptr, ":4711", 1, "^Window Creation failed: no display could be opened \\(X display \":4711\": [^)]+\\)\n$"},
+      {"x11", ":4711", 1, "^Window Creation failed: no display could be opened \\(X display \":4711\": [^)]+\\)\n$"},
+      {"bogus", nullptr, 1,
+       "^Window Creation failed: no display could be opened \\(video driver \"bogus\": [^)]+\\)\n$"},
+      {"bogus", ":4711", 1,
+       "^Window Creation failed: no display could be opened \\(video driver \"bogus\": [^)]+\\)\n$"},
       {"offscreen", nullptr, 7, "^opened 300 x 200\n$"},  // asked for by name, as tests do
       {"x11,offscreen", nullptr, 7, "^opened 300 x 200\n$"},
   };
