@@ -206,3 +206,26 @@ TEST(SkinFrames, CaptionButtonsStretchWithoutSeeThroughPixels) {
       }
   }
 }
+
+// The win message box is centred on the game window, over the middle rows of the centred win
+// picture: the picture's own words (gold title, ivory line) stand above those rows, none in them.
+TEST(WinPicture, WordsStayClearOfTheRowsTheWinMessageCovers) {
+  const gd::Image picture = gd::MakeWinPicture();
+  const auto near = [](gd::Colour a, gd::Colour b) {
+    return std::abs(gd::RedOf(a) - gd::RedOf(b)) + std::abs(gd::GreenOf(a) - gd::GreenOf(b)) +
+               std::abs(gd::BlueOf(a) - gd::BlueOf(b)) <
+           30;
+  };
+  const gd::Colour kTitleGold = gd::Rgb(222, 184, 96), kLineIvory = gd::Rgb(246, 238, 218);
+  int32_t words_above = 0, words_covered = 0;
+  for (int32_t y = 40; y <= gd::kWinMessageBottom; ++y)
+    for (int32_t x = 50; x < picture.width - 50; ++x) {
+      const gd::Colour c = picture.At(x, y);
+      if (!near(c, kTitleGold) && !near(c, kLineIvory)) continue;
+      (y < gd::kWinMessageTop ? words_above : words_covered) += 1;
+    }
+  EXPECT_GT(words_above, 500);
+  EXPECT_EQ(words_covered, 0);
+  // The middle of the picture is the middle of the window, where the box is centred.
+  EXPECT_EQ((gd::kWinMessageTop + gd::kWinMessageBottom) / 2, picture.height / 2);
+}
