@@ -45,10 +45,11 @@ class Game : public ::testing::Test {
     game_.emplace(scratch_.path());
   }
 
-  // Starts the game and waits for its board; a first start answers the "new highscores" message.
-  void StartToBoard(bool first_start = false) {
+  // Starts the game and waits for its board; a start without a Hall of Fame file (one that was
+  // lost) answers the "new highscores" message first.
+  void StartToBoard(bool file_lost = false) {
     ASSERT_TRUE(game_->Start());
-    if (first_start) ASSERT_TRUE(GameSession::AnswerMessageBox(kNoHighscoresCaption, "Return")) << game_->Log();
+    if (file_lost) ASSERT_TRUE(GameSession::AnswerMessageBox(kNoHighscoresCaption, "Return")) << game_->Log();
     ASSERT_TRUE(game_->WaitForBoard(board_)) << game_->Log();
   }
   xv::Shot Shot() {
@@ -117,7 +118,9 @@ class Game : public ::testing::Test {
 };
 
 TEST_F(Game, PairsSaveSoundOffAndExit) {
-  StartToBoard(true);
+  // A new game folder holds an empty Hall of Fame: the first start shows the board, no message.
+  EXPECT_EQ(game_->ReadFile("highscores.ini"), "Zorvahen\r\nUse the force..\r\n");
+  StartToBoard();
   ReadmeShot("board-skin1.png");
 
   Press(kSave);
