@@ -218,9 +218,10 @@ TEST_F(Game, LoadedGameWonIntoTheHallOfFame) {
   EXPECT_NE(file.find("\r\ndata(2,old,slow,900000,"), std::string::npos) << file;
   ASSERT_TRUE(game_->WaitForBoard(board_)) << "a new deal";
 
-  // The list on a black box until a key is pressed.
+  // The list in a window of the skin until a key is pressed: its title bar looks like the main
+  // window's, 80 pixels lower.
   Press(kHallOfFame);
-  ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(205, 590) == 0; }, 10000));
+  ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(300, 90) == board_shot.At(300, 10); }, 10000));
   ReadmeShot("halloffame.png");
   GameSession::Key("space");
   ASSERT_TRUE(game_->WaitForBoard(board_));

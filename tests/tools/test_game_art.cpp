@@ -207,8 +207,9 @@ TEST(SkinFrames, CaptionButtonsStretchWithoutSeeThroughPixels) {
   }
 }
 
-// The win message box is centred on the game window, over the middle rows of the centred win
-// picture: the picture's own words (gold title, ivory line) stand above those rows, none in them.
+// The win message box stands a third of the way down the game window (SDL's box on X11) or in its
+// middle (a window manager's choice), over the centred win picture's upper and middle rows: the
+// picture's own words (gold title, ivory line) stand below those rows, none in them.
 TEST(WinPicture, WordsStayClearOfTheRowsTheWinMessageCovers) {
   const gd::Image picture = gd::MakeWinPicture();
   const auto near = [](gd::Colour a, gd::Colour b) {
@@ -217,15 +218,19 @@ TEST(WinPicture, WordsStayClearOfTheRowsTheWinMessageCovers) {
            30;
   };
   const gd::Colour kTitleGold = gd::Rgb(222, 184, 96), kLineIvory = gd::Rgb(246, 238, 218);
-  int32_t words_above = 0, words_covered = 0;
-  for (int32_t y = 40; y <= gd::kWinMessageBottom; ++y)
+  int32_t words_below = 0, words_covered = 0;
+  // From below the row of tiles at the top, whose cream faces are no words.
+  for (int32_t y = 140; y < picture.height - 40; ++y)
     for (int32_t x = 50; x < picture.width - 50; ++x) {
       const gd::Colour c = picture.At(x, y);
       if (!near(c, kTitleGold) && !near(c, kLineIvory)) continue;
-      (y < gd::kWinMessageTop ? words_above : words_covered) += 1;
+      (y >= gd::kWinWordsTop ? words_below : words_covered) += 1;
     }
-  EXPECT_GT(words_above, 500);
+  EXPECT_GT(words_below, 500);
   EXPECT_EQ(words_covered, 0);
-  // The middle of the picture is the middle of the window, where the box is centred.
-  EXPECT_EQ((gd::kWinMessageTop + gd::kWinMessageBottom) / 2, picture.height / 2);
+  // In the 760 rows high window the picture starts at row 140; the box of the one-line win message
+  // (about 100 rows high) reaches at most row 435 when centred, above the words at row 440.
+  const int32_t window = 760, top = (window - picture.height) / 2, box = 110;
+  EXPECT_LE((window - box) / 2 + box, top + gd::kWinWordsTop);
+  EXPECT_LE((window - box) / 3 + box, top + gd::kWinWordsTop);
 }
