@@ -5,6 +5,7 @@
 
 #include "game/game_sound.h"
 #include "game/rules.h"
+#include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/objects.h"
 #include "picture/draw.h"
@@ -68,6 +69,7 @@ void CreateSpots() {
 void BuildScreen() {
   tavixgui::ResetObjects(0);
   tavixgui::SetCaptionColour(tu::MakeColour(0, 0, 0), "comment");
+  tavixgui::KeepCommentsReadable();
   // The window object only paints the frame; its controls (close, minimise, drag) stay.
   tavixgui::CreateObject(kMainWindow, "window", MainWindowCaption(), "", "", "", 0, 0, kWindowWidth, kWindowHeight);
   tavixgui::RedrawAll();

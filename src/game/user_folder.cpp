@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "halloffame/halloffame.h"
 #include "platform/services.h"
 
 #ifndef VELMORA_VERSION
@@ -86,6 +87,19 @@ std::string LinkEntry(const fs::path& target, const fs::path& link) {
   std::error_code again;
   if (fs::read_symlink(link, again) == target && !again) return "";
   return "the game's data cannot be linked into it (" + error.message() + ")";
+}
+
+// A new player's folder gets an empty Hall of Fame, so the message for a missing file is kept for
+// one that was lost. Made only where nothing of that name is, never over a file.
+void StartHallOfFame(const fs::path& folder) {
+  const std::string path = (folder / halloffame::kHallOfFameFile).string();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  const std::string content = halloffame::EmptyHallOfFameFile();
+  const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+  ::close(fd);
+  // A part of a file would read as a lost one's wreck: none is better, the game then says so.
+  if (!written) ::unlink(path.c_str());
 }
 
 void ReportUnusableFolder(const std::string& folder, const std::string& reason) {
@@ -167,10 +181,11 @@ std::string FindDataFolder(const std::vector<std::string>& candidates) {
 
 std::string PreparePlayerFolder(const std::string& folder, const std::string& data) {
   std::error_code error;
-  fs::create_directories(folder, error);
+  const bool made = fs::create_directories(folder, error);
   if (error) return "it cannot be created (" + error.message() + ")";
   if (!fs::is_directory(folder, error)) return "it is not a folder";
   if (std::string reason = CheckWritable(folder); !reason.empty()) return reason;
+  if (made) StartHallOfFame(folder);
   if (data.empty()) return "";
   // Links lead to the data folder by its full path, so they hold wherever the player's folder is.
   const fs::path source = fs::weakly_canonical(fs::absolute(data, error), error);

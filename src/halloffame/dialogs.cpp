@@ -1,6 +1,7 @@
-// The Hall of Fame's entry dialog and list, built on the widget library.
+// The Hall of Fame's entry dialog, built on the widget library.
 #include "halloffame/dialogs.h"
 
+#include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
@@ -15,15 +16,6 @@ namespace halloffame {
 namespace {
 
 constexpr uint32_t kBlack = tavixunit::MakeColour(0, 0, 0);
-// The list's black box, and the line below which it stops listing (40 pixels above its bottom).
-constexpr int32_t kListX1 = 200;
-constexpr int32_t kListY1 = 100;
-constexpr int32_t kListX2 = 800;
-constexpr int32_t kListY2 = 600;
-constexpr int32_t kListTextY = 110;
-constexpr int32_t kListStopY = kListY2 - 40;
-constexpr int32_t kListPause = 100;  // ms before the key wait, so the click that opened it is gone
-
 // Places the next object below the previous one ("Y2" + 5) at the dialog's left edge.
 constexpr int32_t kDialogX = 250;
 constexpr int32_t kGap = 5;
@@ -44,10 +36,6 @@ void CreateBoxBeside(const std::string& name, const std::string& text, const std
                          x1 + tavixunit::TextWidth(sample), 0);
 }
 
-// A slot holds an entry when it has a name, a motto or a time: an entry stored with an empty
-// name keeps its time, while a slot left empty (by a gap in the file) has none of the three.
-bool SlotUsed(const Entry& entry) { return !entry.name.empty() || !entry.motto.empty() || entry.time != 0; }
-
 }  // namespace
 
 std::string HallOfFameEntry(const std::string& name, const std::string& motto, int32_t time) {
@@ -55,6 +43,7 @@ std::string HallOfFameEntry(const std::string& name, const std::string& motto, i
   if (!motto.empty()) SetLastMotto(FitMotto(motto));
   tavixgui::ResetObjects(0);
   tavixgui::SetCaptionColour(kBlack, "comment");
+  tavixgui::KeepCommentsReadable();
   // The window is only drawn: its frame stays on the screen and its controls stay as objects.
   tavixgui::CreateObject("main_window", "window", "Hall of Fame..", "", "", "", 200, 300, 600, 490);
   tavixgui::RedrawAll();
@@ -88,40 +77,6 @@ std::string HallOfFameEntry(const std::string& name, const std::string& motto, i
     if (tavixgui::ExitRequested()) break;
   }
   return "";
-}
-
-void ShowHallOfFame() {
-  if (EntryCount() == 0) {
-    tavixunit::ShowMessageBox("Hall of Fame..", "There are no highscores yet !", "OK", "I", "APPLICATION");
-    return;
-  }
-  tavixunit::FillBox(kListX1, kListY1, kListX2, kListY2, kBlack, kBlack);
-  // The lines are written in the skin's comment colour on bands of its window background, so
-  // they read well in every skin whatever colours were drawn with before; both come back after.
-  const uint32_t text_colour = tavixunit::TextColour();
-  const uint32_t background_colour = tavixunit::BackgroundColour();
-  tavixunit::SetTextColour(tavixgui::SkinColour(tavixgui::kColourComments));
-  tavixunit::SetBackgroundColour(tavixgui::SkinColour(tavixgui::kColourWindowBackground));
-  tavixunit::SetBackgroundMode("OPAQUE");
-  tavixunit::SetTextCursor(0, kListTextY);
-  const std::string rule(50, '~');
-  tavixunit::WriteCentredLine("Rank   -   Name   -   Words of Wisdom   -  Time   ");
-  tavixunit::WriteCentredLine(rule);
-  // Every used slot by its own number: the slots can have gaps, so the count says nothing of
-  // where the last entry is.
-  for (int32_t slot = 1; slot <= kSlots && tavixunit::TextCursorY() <= kListStopY; ++slot) {
-    const Entry& entry = SlotEntry(slot);
-    if (!SlotUsed(entry)) continue;
-    tavixunit::WriteCentredLine(tavixunit::NumberText(slot) + " - " + entry.name + " - " + entry.motto + " - " +
-                                TimeText(entry.time));
-  }
-  tavixunit::WriteCentredLine(rule);
-  tavixunit::WriteCentredLine("(any key to continue)");
-  tavixunit::Pause(kListPause);
-  tavixunit::SetBackgroundMode("TRANSPARENT");
-  tavixunit::SetTextColour(text_colour);
-  tavixunit::SetBackgroundColour(background_colour);
-  tavixunit::WaitKey();
 }
 
 }  // namespace halloffame

@@ -10,7 +10,8 @@ namespace halloffame {
 // A non-empty name or motto first replaces the last name or motto. The player edits the two boxes
 // and presses Ok (the entry is stored and the file saved) or Exit (nothing is stored). Always "".
 std::string HallOfFameEntry(const std::string& name, const std::string& motto, int32_t time);
-// Every used slot on a black box until a key is pressed; a message box when the table is empty.
+// Every used slot in a window of the skin, in columns, until a key is pressed; a message box when
+// the table is empty.
 void ShowHallOfFame();
 
 }  // namespace halloffame

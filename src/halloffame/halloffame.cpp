@@ -192,6 +192,8 @@ void SaveHallOfFame() {
   if (!tavixunit::ReplaceFileContents(kHallOfFameFile, content)) ShowWarning(kCannotSaveText);
 }
 
+std::string EmptyHallOfFameFile() { return std::string(kDefaultLastName) + "\r\n" + kDefaultLastMotto + "\r\n"; }
+
 // ---- Table ---------------------------------------------------------------------------------------------
 
 int32_t QualifyingRank(int32_t time) {

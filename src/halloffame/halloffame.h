@@ -39,6 +39,9 @@ void LoadHallOfFame();
 // "Could not open highscores.ini" message is shown and the old file and the table stay. A file
 // that was there but could not be read at start is never replaced, so none of its entries is lost.
 void SaveHallOfFame();
+// The file of an empty table with the default name and motto: its two lines. A new player's folder
+// starts with it, so that the message above is kept for a file that was lost.
+std::string EmptyHallOfFameFile();
 
 // ---- Table ---------------------------------------------------------------------------------------------
 int32_t QualifyingRank(int32_t time);  // 1..31, or 0 when the time does not get in

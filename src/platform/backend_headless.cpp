@@ -227,7 +227,7 @@ int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8
   if (state.fail_boxes) return 0;
   // The same button layout the real box shows; without a scripted answer, the first button.
   const internal::MessageBoxLayout& layout = internal::MessageBoxButtons(style);
-  testing::ShownMessageBox box{caption_utf8, text_utf8, style, {}, IconWord(style)};
+  testing::ShownMessageBox box{caption_utf8, text_utf8, style, {}, IconWord(style), state.window_open};
   for (int32_t i = 0; i < layout.count; ++i) box.buttons.emplace_back(layout.buttons[static_cast<size_t>(i)].label);
   state.boxes.push_back(std::move(box));
   if (state.answers.empty()) return layout.buttons[0].answer;

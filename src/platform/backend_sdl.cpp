@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backend_sdl_window.h"
 #include "platform/internal.h"
 
 namespace tavixunit::backend {
@@ -419,6 +420,8 @@ void CloseWindow() {
 }
 
 bool WindowOpen() { return state.window != nullptr; }
+
+SDL_Window* SdlMainWindow() { return state.window; }
 
 bool NoDisplay() { return state.window == nullptr && !EnsureVideo(); }
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
+#include "platform/backend_sdl_window.h"
 #include "platform/internal.h"
 
 namespace tavixunit::backend {
@@ -37,7 +38,8 @@ bool VideoReady() {
 }  // namespace
 
 // The modality bits have no counterpart here: every box blocks this program until answered,
-// and the main window's events wait in SDL's queue meanwhile.
+// and the main window's events wait in SDL's queue meanwhile. The icon follows the box's kind
+// where the window system's box draws icons.
 int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style) {
   Present(true);
   const internal::MessageBoxLayout& layout = internal::MessageBoxButtons(style);
@@ -52,7 +54,8 @@ int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8
   }
   SDL_MessageBoxData box{};
   box.flags = IconFlags(style) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-  box.window = nullptr;  // no owner window
+  // Owned by the game window while there is one: the box is centred on it and stays above it.
+  box.window = SdlMainWindow();
   box.title = caption_utf8.c_str();
   box.message = text_utf8.c_str();
   box.numbuttons = layout.count;

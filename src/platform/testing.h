@@ -68,6 +68,7 @@ struct ShownMessageBox {
   int32_t style = 0;
   std::vector<std::string> buttons;  // words of the buttons shown ("OK", "Cancel", ...)
   std::string icon;                  // "", "!", "?", "X", "I"
+  bool over_window = false;          // owned by the main window, so centred on it
 };
 // Answers (Win32 button numbers) for the coming message boxes, in order. Without a scripted
 // answer a box is answered with its first button, as the Return key does; kEscapeKey answers

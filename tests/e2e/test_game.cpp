@@ -45,10 +45,11 @@ class Game : public ::testing::Test {
     game_.emplace(scratch_.path());
   }
 
-  // Starts the game and waits for its board; a first start answers the "new highscores" message.
-  void StartToBoard(bool first_start = false) {
+  // Starts the game and waits for its board; a start without a Hall of Fame file (one that was
+  // lost) answers the "new highscores" message first.
+  void StartToBoard(bool file_lost = false) {
     ASSERT_TRUE(game_->Start());
-    if (first_start) ASSERT_TRUE(GameSession::AnswerMessageBox(kNoHighscoresCaption, "Return")) << game_->Log();
+    if (file_lost) ASSERT_TRUE(GameSession::AnswerMessageBox(kNoHighscoresCaption, "Return")) << game_->Log();
     ASSERT_TRUE(game_->WaitForBoard(board_)) << game_->Log();
   }
   xv::Shot Shot() {
@@ -117,7 +118,9 @@ class Game : public ::testing::Test {
 };
 
 TEST_F(Game, PairsSaveSoundOffAndExit) {
-  StartToBoard(true);
+  // A new game folder holds an empty Hall of Fame: the first start shows the board, no message.
+  EXPECT_EQ(game_->ReadFile("highscores.ini"), "Zorvahen\r\nUse the force..\r\n");
+  StartToBoard();
   ReadmeShot("board-skin1.png");
 
   Press(kSave);
@@ -215,9 +218,10 @@ TEST_F(Game, LoadedGameWonIntoTheHallOfFame) {
   EXPECT_NE(file.find("\r\ndata(2,old,slow,900000,"), std::string::npos) << file;
   ASSERT_TRUE(game_->WaitForBoard(board_)) << "a new deal";
 
-  // The list on a black box until a key is pressed.
+  // The list in a window of the skin until a key is pressed: its title bar looks like the main
+  // window's, 80 pixels lower.
   Press(kHallOfFame);
-  ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(205, 590) == 0; }, 10000));
+  ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(300, 90) == board_shot.At(300, 10); }, 10000));
   ReadmeShot("halloffame.png");
   GameSession::Key("space");
   ASSERT_TRUE(game_->WaitForBoard(board_));

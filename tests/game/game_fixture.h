@@ -24,6 +24,7 @@
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
 #include "gui/text/gui_text.h"
+#include "halloffame/halloffame.h"
 #include "halloffame/state.h"
 #include "picture/state.h"
 #include "platform/draw.h"
@@ -66,6 +67,8 @@ class GameTest : public ::testing::Test {
     velmora_test::ResetAll<velmora_test::Layer::kGame>();
     folder_.emplace("velmora-game");
     for (const auto& entry : fs::directory_iterator(GeneratedFolder())) {
+      // The Hall of Fame is each test's own: it starts without one, as after a lost file.
+      if (entry.path().filename() == halloffame::kHallOfFameFile) continue;
       fs::create_symlink(entry.path(), folder_->path() / entry.path().filename());
     }
     // Well after the machine started; tests of the first minutes set their own.

@@ -195,6 +195,7 @@ TEST_F(GameFlow, ClearingTheBoardShowsTheWinOffersTheEntryWhenItQualifiesAndDeal
     ASSERT_EQ(boxes.size(), 1u) << c.what;
     EXPECT_EQ(boxes[0].caption, " ");
     EXPECT_EQ(boxes[0].icon, "I");
+    EXPECT_TRUE(boxes[0].over_window) << "centred on the game window";
     EXPECT_TRUE(boxes[0].text.starts_with("You won in , 2:05.")) << boxes[0].text;
     EXPECT_TRUE(boxes[0].text.ends_with("  ")) << boxes[0].text;
     const auto sounds = SoundsSinceStart();

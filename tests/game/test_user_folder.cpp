@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/user_folder.h"
+#include "halloffame/halloffame.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
 
@@ -181,8 +182,16 @@ TEST_F(GameFolders, FreshFolderLinksEveryEntryOfTheData) {
     EXPECT_EQ(fs::read_symlink(folder / name), data_ / name) << name;
   }
   EXPECT_EQ(ReadWholeFile(folder / "Resources/skin1/colours.dat"), "colours");
+  // A new player starts with an empty Hall of Fame of their own, not a link and not the message
+  // for a lost file.
+  EXPECT_FALSE(fs::is_symlink(folder / "highscores.ini"));
+  EXPECT_EQ(ReadWholeFile(folder / "highscores.ini"), halloffame::EmptyHallOfFameFile());
   // Nothing else is left behind, the write check's file included.
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);
+  // A folder that is there already and lost its Hall of Fame gets none: the game says it is gone.
+  fs::remove(folder / "highscores.ini");
+  ASSERT_EQ(PreparePlayerFolder(folder.string(), data_.string()), "");
+  EXPECT_FALSE(fs::exists(folder / "highscores.ini"));
 }
 
 TEST_F(GameFolders, PlayersOwnFilesStayAndOldLinksArePointedAgain) {
@@ -245,7 +254,7 @@ TEST_F(GameFolders, StartedOutsideAGameFolderPlaysInThePlayersFolder) {
   fs::current_path(root_ / "elsewhere");
   ASSERT_EQ(Start(), kRunGame);
   EXPECT_EQ(fs::current_path(), PlayerFolderOf(root_ / "home2"));
-  EXPECT_FALSE(fs::exists("highscores.ini"));
+  EXPECT_EQ(ReadWholeFile("highscores.ini"), halloffame::EmptyHallOfFameFile());
   EXPECT_EQ(ReadWholeFile(folder / "highscores.ini"), "first player's");
 }
 

@@ -35,12 +35,16 @@ namespace {
 namespace ts = tavixunit::testing;
 using velmora_test::Action;
 
-constexpr uint32_t kBlack = 0;
 constexpr int32_t kListTop = 110;
 constexpr int32_t kListStop = 560;
 constexpr char kRule[] = "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~";
 constexpr char kHeader[] = "Rank   -   Name   -   Words of Wisdom   -  Time   ";
 constexpr char kAnyKey[] = "(any key to continue)";
+// The list's columns: the rank and the time end at their right edges, name and motto start at their left.
+constexpr int32_t kRankRight = 250;
+constexpr int32_t kNameLeft = 264;
+constexpr int32_t kMottoLeft = 440;
+constexpr int32_t kTimeRight = 784;
 
 // A fresh machine in a folder of its own with the generated Resources folder, the GUI started in
 // the default skin and the game's font, as the game has them when a dialog opens.
@@ -131,34 +135,67 @@ class Dialogs : public ::testing::Test {
     lines.push_back(kAnyKey);
     return lines;
   }
-  // Each written line shows as a band of the opaque text background across the text's width on
-  // the black box; the band's edges are compared with the expected text's centred extent, and the
-  // rows below the last line stay black.
+  // The list is a window of the skin: each line's columns show as ink (anything but the window
+  // background) whose extent matches the expected text's width, the rank and the time ending at
+  // their columns' right edges, name and motto starting at their left edges. A rule is a line in
+  // the skin's border colour; "(any key to continue)" is centred in the window; the rows below the
+  // last line are plain background.
   static void ExpectListedLines(const std::vector<std::string>& lines) {
+    const uint32_t background = tavixgui::SkinColour(tavixgui::kColourWindowBackground);
     const int32_t step = tavixunit::TextHeight("A") + 1;
-    int32_t y = kListTop;
-    for (const std::string& line : lines) {
-      const int32_t width = tavixunit::TextWidth(line);
-      const int32_t left = 500 - width / 2;
-      const int32_t mid = y + step / 2;
-      EXPECT_EQ(Pixel(left - 1, mid), kBlack) << line;
-      EXPECT_NE(Pixel(left, mid), kBlack) << line;
-      EXPECT_NE(Pixel(left + width - 1, mid), kBlack) << line;
-      EXPECT_EQ(Pixel(left + width, mid), kBlack) << line;
-      // Written in the skin's comment colour on its window background, readable in any skin.
-      int32_t ink = 0;
-      int32_t band = 0;
-      for (int32_t x = left; x < left + width; ++x) {
+    const auto ink_extent = [&](int32_t y, int32_t from, int32_t to) {
+      std::pair<int32_t, int32_t> extent{-1, -1};
+      for (int32_t x = from; x <= to; ++x) {
         for (int32_t row = y; row < y + step - 1; ++row) {
-          ink += Pixel(x, row) == tavixgui::SkinColour(tavixgui::kColourComments);
-          band += Pixel(x, row) == tavixgui::SkinColour(tavixgui::kColourWindowBackground);
+          if (Pixel(x, row) == background) continue;
+          if (extent.first < 0) extent.first = x;
+          extent.second = x;
         }
       }
-      EXPECT_GT(ink, 0) << line;
-      EXPECT_GT(band, ink) << line;
+      return extent;
+    };
+    // Ink from `left` (or ending at `right`) as wide as the text, within a pixel or two of slack
+    // for the glyphs' side bearings.
+    const auto expect_column = [&](int32_t y, const std::string& text, int32_t from, int32_t to, bool right_aligned) {
+      const auto [first, last] = ink_extent(y, from, to);
+      if (text.empty()) {
+        EXPECT_EQ(first, -1) << "nothing in " << from << ".." << to << " at y " << y;
+        return;
+      }
+      const int32_t width = tavixunit::TextWidth(text);
+      const int32_t left = right_aligned ? to + 1 - width : from;
+      EXPECT_NEAR(first, left, 2) << text;
+      EXPECT_NEAR(last, left + width - 1, 2) << text;
+    };
+    int32_t y = kListTop;
+    for (const std::string& line : lines) {
+      if (line == kRule) {
+        EXPECT_EQ(Pixel(300, y + step / 2), tavixgui::SkinColour(tavixgui::kColourWindowBorder)) << y;
+      } else if (line == kAnyKey) {
+        expect_column(y, line, 500 - tavixunit::TextWidth(line) / 2, 500 + tavixunit::TextWidth(line), false);
+      } else {
+        const std::vector<std::string> columns =
+            line == kHeader ? std::vector<std::string>{"Rank", "Name", "Words of Wisdom", "Time"} : Columns(line);
+        ASSERT_EQ(columns.size(), 4u) << line;
+        expect_column(y, columns[0], 206, kRankRight, true);
+        expect_column(y, columns[1], kNameLeft, kMottoLeft - 6, false);
+        expect_column(y, columns[2], kMottoLeft, kTimeRight - 86, false);
+        expect_column(y, columns[3], kTimeRight - 80, kTimeRight, true);
+      }
       y += step;
     }
-    for (int32_t x = 201; x < 799; ++x) ASSERT_EQ(Pixel(x, y + step / 2), kBlack) << "below the list at x " << x;
+    const auto [first, last] = ink_extent(y, 206, 794);
+    EXPECT_EQ(first, -1) << "below the list, at x " << first << ".." << last;
+  }
+  // "1 - p1 - m - 1.0": the four columns of an entry line.
+  static std::vector<std::string> Columns(const std::string& line) {
+    std::vector<std::string> columns;
+    size_t start = 0;
+    for (size_t at; (at = line.find(" - ", start)) != std::string::npos; start = at + 3) {
+      columns.push_back(line.substr(start, at - start));
+    }
+    columns.push_back(line.substr(start));
+    return columns;
   }
   static uint32_t Pixel(int32_t x, int32_t y) { return tavixunit::PixelToColour(ts::SurfacePixel(x, y)); }
   static std::string EntryLine(int32_t slot) {

@@ -92,6 +92,20 @@ TEST_F(HallOfFame, NoFileGivesTheDefaultsAndSaysSo) {
   EXPECT_EQ(EntryCount(), 0);
 }
 
+// The file a new game folder or player's folder starts with: an empty table and the defaults,
+// quietly, and saved again just as it was.
+TEST_F(HallOfFame, EmptyFileLoadsQuietlyAndSavesAsItWas) {
+  velmora_test::WriteWholeFile(kHallOfFameFile, EmptyHallOfFameFile());
+  SetLastName("someone");
+  LoadHallOfFame();
+  EXPECT_TRUE(tavixunit::testing::MessageBoxesShown().empty());
+  EXPECT_EQ(LastName(), kDefaultLastName);
+  EXPECT_EQ(LastMotto(), kDefaultLastMotto);
+  EXPECT_EQ(EntryCount(), 0);
+  SaveHallOfFame();
+  EXPECT_EQ(velmora_test::ReadWholeFile(kHallOfFameFile), EmptyHallOfFameFile());
+}
+
 // A file that is there but cannot be read whole loads like no file, and is never replaced by the
 // table that lacks its entries: the next save says so and leaves it as it is.
 TEST_F(HallOfFame, FileThatCannotBeReadGivesTheDefaultsAndIsNeverReplaced) {

@@ -27,7 +27,8 @@ namespace xv = velmora::xvfb;
 using velmora_test::ReadWholeFile;
 
 constexpr const char* kWindowTitle = "Velmora 0.96";
-constexpr const char* kHallOfFameBox = "Quadrel";  // the Hall of Fame's messages, e.g. a first start's
+constexpr const char* kHallOfFameBox = "Quadrel";  // the Hall of Fame's messages, e.g. for a lost file
+constexpr char kEmptyHallOfFame[] = "Zorvahen\r\nUse the force..\r\n";  // a new player's Hall of Fame
 constexpr const char* kCloseBox = "Closing TavixGUI application";
 // Places on the button row (window pixels; the window opens at the screen's top left).
 constexpr int32_t kSaveX = 240;
@@ -198,24 +199,27 @@ TEST_F(InstalledGame, EachPlayerGetsAFolderOfTheirOwn) {
   }
   EXPECT_EQ(ReadWholeFile(first_folder / "Resources/skin1/colours.dat"),
             ReadWholeFile(Data() / "Resources/skin1/colours.dat"));
-  // A first start has no Hall of Fame yet; Save and Exit write the player's files there.
+  // A first start makes an empty Hall of Fame of the player's own (a file, not a link), so it
+  // greets nobody with the message for a lost one; Save and Exit write the player's files there.
+  EXPECT_FALSE(fs::is_symlink(first_folder / "highscores.ini"));
+  EXPECT_EQ(ReadWholeFile(first_folder / "highscores.ini"), kEmptyHallOfFame);
   if (!xv::HaveTool("xdotool")) GTEST_SKIP() << "no xdotool";
-  ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(first.err);
   Click(kSaveX, kButtonRowY);
   EXPECT_TRUE(xv::WaitUntil([&] { return fs::exists(first_folder / "savegame.vlm"); }, kStartMs));
-  EXPECT_FALSE(fs::exists(first_folder / "highscores.ini"));
+  EXPECT_EQ(xv::WindowId(kHallOfFameBox), 0u) << "no message at a first start";
   Click(kExitX, kButtonRowY);
   EXPECT_EQ(WaitForEnd(first), 0) << ReadWholeFile(first.err);
-  EXPECT_TRUE(fs::exists(first_folder / "highscores.ini"));
+  EXPECT_EQ(ReadWholeFile(first_folder / "highscores.ini"), kEmptyHallOfFame);
 
-  // The first player's Hall of Fame stays theirs; the second one starts with a fresh one (the
-  // first start's message), which the window's close writes as Exit does.
+  // The first player's Hall of Fame stays theirs; the second one starts with a fresh one, which
+  // the window's close writes as Exit does.
   velmora_test::WriteWholeFile(first_folder / "highscores.ini", "first player's");
   const fs::path second_home = MakeFolder("second-home");
   const Started second = Start(MakeFolder("second-cwd"), second_home.string());
   ASSERT_TRUE(WindowShown()) << ReadWholeFile(second.err);
   EXPECT_EQ(CurrentFolderOf(second), second_home / ".local/share/velmora");
-  ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(second.err);
+  Click(kSaveX, kButtonRowY);  // the board is up once the save is there
+  EXPECT_TRUE(xv::WaitUntil([&] { return fs::exists(second_home / ".local/share/velmora/savegame.vlm"); }, kStartMs));
   EXPECT_EQ(Close(second), 0);
   EXPECT_TRUE(fs::is_symlink(second_home / ".local/share/velmora/ancient"));
   const std::string second_scores = ReadWholeFile(second_home / ".local/share/velmora/highscores.ini");

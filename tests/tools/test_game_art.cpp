@@ -206,3 +206,31 @@ TEST(SkinFrames, CaptionButtonsStretchWithoutSeeThroughPixels) {
       }
   }
 }
+
+// The win message box stands a third of the way down the game window (SDL's box on X11) or in its
+// middle (a window manager's choice), over the centred win picture's upper and middle rows: the
+// picture's own words (gold title, ivory line) stand below those rows, none in them.
+TEST(WinPicture, WordsStayClearOfTheRowsTheWinMessageCovers) {
+  const gd::Image picture = gd::MakeWinPicture();
+  const auto near = [](gd::Colour a, gd::Colour b) {
+    return std::abs(gd::RedOf(a) - gd::RedOf(b)) + std::abs(gd::GreenOf(a) - gd::GreenOf(b)) +
+               std::abs(gd::BlueOf(a) - gd::BlueOf(b)) <
+           30;
+  };
+  const gd::Colour kTitleGold = gd::Rgb(222, 184, 96), kLineIvory = gd::Rgb(246, 238, 218);
+  int32_t words_below = 0, words_covered = 0;
+  // From below the row of tiles at the top, whose cream faces are no words.
+  for (int32_t y = 140; y < picture.height - 40; ++y)
+    for (int32_t x = 50; x < picture.width - 50; ++x) {
+      const gd::Colour c = picture.At(x, y);
+      if (!near(c, kTitleGold) && !near(c, kLineIvory)) continue;
+      (y >= gd::kWinWordsTop ? words_below : words_covered) += 1;
+    }
+  EXPECT_GT(words_below, 500);
+  EXPECT_EQ(words_covered, 0);
+  // In the 760 rows high window the picture starts at row 140; the box of the one-line win message
+  // (about 100 rows high) reaches at most row 435 when centred, above the words at row 440.
+  const int32_t window = 760, top = (window - picture.height) / 2, box = 110;
+  EXPECT_LE((window - box) / 2 + box, top + gd::kWinWordsTop);
+  EXPECT_LE((window - box) / 3 + box, top + gd::kWinWordsTop);
+}

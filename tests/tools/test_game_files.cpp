@@ -85,6 +85,24 @@ TEST(GameFolder, NeverOverwritesAProgramWithAPicture) {
   std::filesystem::remove_all(folder);
 }
 
+// A fresh game folder starts with an empty Hall of Fame (no message at the first start); the
+// next run of the generator leaves the player's one alone.
+TEST(GameFolder, StartsWithAnEmptyHallOfFameAndKeepsThePlayers) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("velmora_fame_kept_test_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const std::string file = (folder / "highscores.ini").string();
+  gd::WriteGameFolder(folder.string());
+  const gd::Bytes read = gd::ReadFile(file);
+  EXPECT_EQ(std::string(read.begin(), read.end()), "Zorvahen\r\nUse the force..\r\n");
+  const std::string players = "ann\r\nwords\r\ndata(1,ann,words,61000,0,0)\r\n";
+  gd::WriteFile(file, players);
+  gd::WriteGameFolder(folder.string());
+  const gd::Bytes kept = gd::ReadFile(file);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), players);
+  std::filesystem::remove_all(folder);
+}
+
 TEST(Jpegs, HaveTheSizesTheGameFindsInTheirHeaders) {
   // The game walks the header two bytes at a time from offset 10; a size of 0 would draw nothing.
   const struct {

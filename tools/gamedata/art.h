@@ -64,5 +64,9 @@ Image MakeSplash();        // 667 x 658
 Image MakeWinPicture();    // 600 x 480
 Image MakeInstructions();  // 999 x 759: drawn at (1, 1) it fills the 1000 x 760 window
 Image MakeLogo();          // the screen saver's logo, on the see-through colour
+// The win picture's words stand below this row. The win message box, owned by the game window, is
+// placed from a third of the way down the window (SDL's own box on X11) to its middle (a window
+// manager's choice); drawn centred, the picture's rows above this one are what it may cover.
+inline constexpr int32_t kWinWordsTop = 300;
 
 }  // namespace gamedata

@@ -1,5 +1,7 @@
 #include "gamedata/generate.h"
 
+#include <filesystem>
+
 #include "gamedata/font.h"
 
 namespace gamedata {
@@ -47,6 +49,9 @@ std::vector<std::string> WriteGameFolder(const std::string& folder) {
     }
     WriteFile(path, file.bytes);
   }
+  const std::string hall_of_fame = folder + "/" + kHallOfFameFile;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(hall_of_fame)))
+    WriteFile(hall_of_fame, kEmptyHallOfFame);
   return left_alone;
 }
 

@@ -19,7 +19,12 @@ struct GameFile {
 std::vector<GameFile> MakeGameFolder();  // every file, in a fixed order
 // Writes them under the folder and gives the paths it left alone: a file already there that is a
 // program (the game's executable is also called "velmora") is never overwritten with a picture.
+// A folder without a Hall of Fame also gets an empty one, so that the first start greets nobody
+// with the message for a lost file; one that is there is the player's and stays.
 std::vector<std::string> WriteGameFolder(const std::string& folder);
+// The Hall of Fame file of an empty table: the default last name and motto, no entries.
+inline constexpr char kHallOfFameFile[] = "highscores.ini";
+inline constexpr char kEmptyHallOfFame[] = "Zorvahen\r\nUse the force..\r\n";
 
 // ---- Review ------------------------------------------------------------------------------------
 // A window frame put together from a skin's pieces by the game's frame rules (corners, edge tiles,

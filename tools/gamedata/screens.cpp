@@ -137,10 +137,12 @@ Image MakeWinPicture() {
           k % 3 == 0 ? Rgb(150, 170, 70) : Rgb(176, 190, 92), static_cast<int32_t>(mid.x) - 14,
           static_cast<int32_t>(mid.y) - 14, static_cast<int32_t>(mid.x) + 14, static_cast<int32_t>(mid.y) + 14);
     }
-  Title(image, "Victory!", 78, 200, kGold);
-  DrawTextCentred(image, Typeface::kSans, 22, 300, 250, "The board is clear.", kIvory);
+  // The win message box stands over the picture's upper and middle rows (a third of the way down
+  // the game window, or in its middle): the picture's words stand below them, its tiles above.
+  Title(image, "Victory!", 78, kWinWordsTop + 85, kGold);
+  DrawTextCentred(image, Typeface::kSans, 22, 300, kWinWordsTop + 125, "The board is clear.", kIvory);
   const int32_t kinds[] = {8, 8, 30, 30, 40, 40};
-  for (int32_t k = 0; k < 6; ++k) SmallTile(image, kinds[k], 78 + k * 72 + (k / 2) * 8, 300, 1);
+  for (int32_t k = 0; k < 6; ++k) SmallTile(image, kinds[k], 78 + k * 72 + (k / 2) * 8, 38, 1);
   return image;
 }
 

@@ -73,6 +73,7 @@ static_assert(kPartNames.size() == 42 && kFirstWindowPart == 17 && kLastWindowPa
 
 struct State {
   std::array<uint32_t, kSkinColours> colours = kColourDefaults;
+  std::array<uint32_t, kSkinColours> file_colours = kColourDefaults;  // as read, before changes at run time
   int32_t textbox_size = kDefaultTextboxSize;
   FramePartSizes part_sizes;
 };
@@ -88,6 +89,8 @@ uint32_t SkinColour(int32_t slot) { return IsSlot(slot) ? state.colours[static_c
 void SetSkinColour(int32_t slot, uint32_t colour) {
   if (IsSlot(slot)) state.colours[static_cast<size_t>(slot - 1)] = colour;
 }
+
+uint32_t SkinFileColour(int32_t slot) { return IsSlot(slot) ? state.file_colours[static_cast<size_t>(slot - 1)] : 0; }
 
 int32_t TextboxSize() { return state.textbox_size; }
 
@@ -124,6 +127,7 @@ void ReadColours() {
       }
     }
   });
+  state.file_colours = state.colours;
 }
 
 void ReadMetrics() {

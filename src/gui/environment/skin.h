@@ -26,6 +26,7 @@ constexpr int32_t kColourFocusedRegion = 19;
 
 uint32_t SkinColour(int32_t slot);                  // colour value of slot 1..19; 0 (black) outside
 void SetSkinColour(int32_t slot, uint32_t colour);  // ignored outside 1..19 (slot 10 changes at run time)
+uint32_t SkinFileColour(int32_t slot);              // the slot as ReadColours left it, whatever was set since
 int32_t TextboxSize();                              // text box outline width in pixels (2 by default)
 
 // ---- Reading the skin ----------------------------------------------------------------------------

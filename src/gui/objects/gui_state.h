@@ -5,10 +5,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gui/objects/objects.h"
 
 namespace tavixgui {
+
+// A pixel of the screen as it was before the focus frame's dot covered it.
+struct CoveredPixel {
+  int32_t x = 0;
+  int32_t y = 0;
+  uint32_t colour = 0;
+};
 
 // Everything a reset of the table clears besides the slots; slot numbers 0 mean none.
 struct GuiState {
@@ -22,6 +30,7 @@ struct GuiState {
   bool window_controls = false;  // the main window's minimise control exists
   std::string active_window;
   std::string last_key;
+  std::vector<CoveredPixel> under_focus_frame;  // what the last focus frame's dots covered
 };
 
 GuiState& CurrentGuiState();

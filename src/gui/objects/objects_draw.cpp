@@ -25,6 +25,22 @@ constexpr uint32_t kRed = tavixunit::MakeColour(255, 0, 0);
 
 int32_t Clamp32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
+// A dot of the focus frame; what it covers is kept so that the next focus can give it back.
+void PutFocusDot(int32_t x, int32_t y, uint32_t colour) {
+  const uint32_t covered = tavixunit::PixelAt(x, y);
+  if (covered == tavixunit::kInvalidColour) return;
+  CurrentGuiState().under_focus_frame.push_back({x, y, covered});
+  tavixunit::PutPixel(x, y, colour);
+}
+
+// The last focus frame's dots give back what they covered, last dot first (a corner is covered
+// twice). An object's redraw alone does not take them away: its picture need not reach its edges.
+void RemoveFocusFrame() {
+  std::vector<CoveredPixel>& covered = CurrentGuiState().under_focus_frame;
+  for (auto dot = covered.rbegin(); dot != covered.rend(); ++dot) tavixunit::PutPixel(dot->x, dot->y, dot->colour);
+  covered.clear();
+}
+
 int32_t PictureWidth(const std::string& picture) {
   if (picture.empty() || qim::LocatePicture(picture) == 0) return 0;
   return qim::PictureProperty(picture, "SIZEX");
@@ -147,6 +163,7 @@ int32_t FocusNext() {
     // interior would cover every object on it (a window gets the focus only by creation or a
     // click, never a frame).
     const int32_t previous = gui.focused;
+    RemoveFocusFrame();
     if (ObjectSlot(previous).type_code != kWindow) DrawObject(previous);
     gui.focused = slot;
     DrawFocusFrame();
@@ -160,24 +177,25 @@ void DrawFocusFrame() {
   if (slot < 1 || slot > ObjectCount()) return;
   const ObjectRecord& r = ObjectSlot(slot);
   const uint32_t colour = SkinColour(kColourFocusedRegion);
+  RemoveFocusFrame();
   // Dots alternate between opposite edges. Only the part over the window can show, so the walk
   // is limited to it (a rectangle far off the window costs nothing).
   const int64_t x_from = std::max<int64_t>(r.x1, -1);
   const int64_t x_to = std::min<int64_t>(r.x2, int64_t{tavixunit::WindowWidth()} + 1);
   for (int64_t x = x_from; x <= x_to; ++x) {
     if (x % 2 != 0) {
-      tavixunit::PutPixel(static_cast<int32_t>(x), r.y1, colour);
+      PutFocusDot(static_cast<int32_t>(x), r.y1, colour);
     } else {
-      tavixunit::PutPixel(static_cast<int32_t>(x), Clamp32(int64_t{r.y2} - 1), colour);
+      PutFocusDot(static_cast<int32_t>(x), Clamp32(int64_t{r.y2} - 1), colour);
     }
   }
   const int64_t y_from = std::max<int64_t>(r.y1, -1);
   const int64_t y_to = std::min<int64_t>(r.y2, int64_t{tavixunit::WindowHeight()} + 1);
   for (int64_t y = y_from; y <= y_to; ++y) {
     if (y % 2 != 0) {
-      tavixunit::PutPixel(r.x1, static_cast<int32_t>(y), colour);
+      PutFocusDot(r.x1, static_cast<int32_t>(y), colour);
     } else {
-      tavixunit::PutPixel(Clamp32(int64_t{r.x2} - 1), static_cast<int32_t>(y), colour);
+      PutFocusDot(Clamp32(int64_t{r.x2} - 1), static_cast<int32_t>(y), colour);
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "gui/environment/environment.h"
 #include "gui/environment/skin.h"
+#include "gui/environment/startup.h"
 #include "gui/objects/objects.h"
 #include "gui/objects/text_edit_internal.h"
 #include "gui/text/keyboard.h"
@@ -148,7 +149,7 @@ void ActOnKeyCode(std::string& key) {
       ShowCursorAt(AdvancedCursorX(), false);
       break;
     case tavixunit::kVkF1:
-      SwitchKeyboardLanguage();
+      SwitchLanguageInBox();
       key.clear();
       break;
     default: break;
@@ -399,6 +400,13 @@ std::string ShapeKey(const std::string& key) {
   if (e.literal) return key;
   std::string shaped = e.shift ? ShiftChar(key) : key;
   return e.tonos ? AddTonos(shaped) : shaped;
+}
+
+// The keyboard helpers show the flag only through an indicator a program may never set; the box
+// draws it itself so that a player typing a name sees which language is on.
+void SwitchLanguageInBox() {
+  SwitchKeyboardLanguage();
+  ShowLanguage(tavixunit::KeyboardLanguage());
 }
 
 void ClearLatches() {

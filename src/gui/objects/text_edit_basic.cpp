@@ -138,7 +138,7 @@ bool TakeCommandKey(const std::string& key) {
   } else if (upper == "LEFT ARROW" || upper == "RIGHT ARROW") {
     SwallowRepeats(upper);
   } else if (upper == "F1") {
-    SwitchKeyboardLanguage();
+    SwitchLanguageInBox();
   } else if (upper == "SHIFT" || upper == "CONTROL" || upper == "ALT") {
     LatchModifier(upper == "SHIFT"     ? tavixunit::kVkShift
                   : upper == "CONTROL" ? tavixunit::kVkControl

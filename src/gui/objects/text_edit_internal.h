@@ -56,6 +56,7 @@ bool ApplyControlLetters(std::string& key);
 void LatchModifier(int32_t code, const std::string& key);  // 16, 17, 18: latch and show it
 std::string ShapeKey(const std::string& key);              // shift and tonos applied unless the key is literal
 void ClearLatches();                                       // after a typed key
+void SwitchLanguageInBox();  // F1 in a box: the keyboard language switches and its flag shows, as on the board
 // Text that may be inserted: what fits under kTextBoxTextLimit beside a text of length `have`.
 std::string FittingText(const std::string& key, size_t have);
 

@@ -100,6 +100,41 @@ TEST_F(ObjectsTest, FocusFrameDotsAlternateBetweenOppositeEdges) {
   DrawFocusFrame();
 }
 
+// Tab through a row of buttons on a patterned screen: every button the focus left looks as it did
+// before the focus came, frame dots and corners included; only the focused one shows the frame.
+TEST_F(ObjectsTest, OnlyTheFocusedControlShowsTheFocusFrame) {
+  for (int32_t y = 90; y < 140; ++y) {
+    for (int32_t x = 90; x < 400; ++x) tavixunit::PutPixel(x, y, MakeColour(x % 7 * 30, y % 5 * 40, 90));
+  }
+  CreateObject("a", "BUTTONC", "One", "", "", "", 100, 100, 0, 0);
+  CreateObject("b", "BUTTONC", "Two", "", "", "", 200, 100, 0, 0);
+  CreateObject("c", "TEXTBOX", "three", "", "", "", 300, 100, 390, 0);
+  CurrentGuiState().focused = 0;
+  RedrawAll();
+  std::vector<uint32_t> before;
+  for (int32_t y = 90; y < 140; ++y) {
+    for (int32_t x = 90; x < 400; ++x) before.push_back(Pixel(x, y));
+  }
+  const uint32_t dot = SkinColour(kColourFocusedRegion);
+  for (const char* focused : {"a", "b", "c", "a"}) {
+    FocusNext();
+    ASSERT_EQ(FocusedName(), focused);
+    const int32_t x1 = GetObjectMetric(focused, "X1");
+    const int32_t y1 = GetObjectMetric(focused, "Y1");
+    EXPECT_EQ(Pixel(x1 + 1, y1), dot) << focused;
+    size_t at = 0;
+    int32_t changed = 0;
+    for (int32_t y = 90; y < 140; ++y) {
+      for (int32_t x = 90; x < 400; ++x, ++at) {
+        const bool on_focused =
+            x >= x1 && x <= GetObjectMetric(focused, "X2") && y >= y1 && y <= GetObjectMetric(focused, "Y2");
+        if (!on_focused && Pixel(x, y) != before[at]) ++changed;
+      }
+    }
+    EXPECT_EQ(changed, 0) << "pixels off the focused " << focused << " differ from the unfocused screen";
+  }
+}
+
 TEST_F(ObjectsTest, CopiesRunsOfSlotsIncludingOverlaps) {
   for (int32_t i = 1; i <= 6; ++i) Layer("s" + std::to_string(i), i, i, i + 1, i + 1);
   const auto names = [] {

@@ -8,6 +8,7 @@
 #include "gui/objects/gui_state.h"
 #include "gui/text/text_memory.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "text_edit_fixture.h"
 
 namespace tavixgui::testing {
@@ -326,6 +327,27 @@ TEST_F(TextEditTest, KeysInBothEditors) {
       c.script();
       EXPECT_EQ(Edit(c.initial), advanced ? c.advanced : c.basic) << c.what << (advanced ? "" : " (basic)");
       EXPECT_EQ(ts::QueuedEvents(), 0u) << c.what;
+      ts::PushButton(1, false);
+    }
+  }
+}
+
+// F1 in a box switches the language and shows its flag in the lower right corner, as on the
+// board; the text is untouched.
+TEST_F(TextEditTest, F1ShowsTheFlagOfTheLanguageItSwitchedTo) {
+  const int32_t flag_x = 1000 - 40 + 2;
+  const int32_t flag_y = 760 - 20 + 2;
+  for (const KeyboardField mode : {KeyboardField::kAdvanced, KeyboardField::kBasic}) {
+    SetKeyboardFieldMode(mode);
+    tavixunit::SetKeyboardLanguage("greek");
+    for (const char* flag : {"uk", "gr"}) {
+      tavixunit::FillScreen(kScreen);
+      Key(kVkF1);
+      Key(kVkEnter);
+      EXPECT_EQ(Edit("name"), "name") << flag;
+      EXPECT_EQ(tavixunit::UpperCase(tavixunit::KeyboardLanguage()), std::string(flag) == "uk" ? "ENGLISH" : "GREEK")
+          << flag;
+      EXPECT_EQ(Pixel(flag_x, flag_y), velmora_test::SmallSkinColour(flag)) << flag;
       ts::PushButton(1, false);
     }
   }
