@@ -2,12 +2,16 @@
 #include "game/game_flow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "game/game_screen.h"
 #include "game/game_sound.h"
 #include "game/rules.h"
 #include "game/savegame.h"
+#include "game/settings.h"
+#include "game/settings_window.h"
+#include "game/skin_choice.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
@@ -87,6 +91,8 @@ bool HandleButtons() {
   } else if (Clicked("about")) {
     PlayGameSound("gong.wav");
     tu::ShowMessageBox("Velmora..", AboutText(PlayTime()), "OK", "", "APPLICATION");
+  } else if (SettingsAsked()) {
+    ShowSettingsWindow();
   } else {
     return false;
   }
@@ -128,7 +134,8 @@ void RunGame() {
 
 void StartGame() {
   tu::CreateMainWindow(kGameTitle, kWindowWidth, kWindowHeight, 0);
-  SetSoundOn(true);
+  for (const std::string& refused : LoadSettings()) std::fprintf(stderr, "%s\n", refused.c_str());
+  SetSoundOn(Settings().sound_on_start);
   // The window system's close control ends the game as Exit does.
   tu::SetCloseHandler([] { ExitGame(); });
 
@@ -139,7 +146,7 @@ void StartGame() {
   tu::ReadButtonEvent(1);
 
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
-  tavixgui::StartGui("");
+  SetCurrentSkin(tavixgui::StartGui(""));
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
 
   LoadTileSheet();

@@ -6,6 +6,8 @@
 #include "game/game_sound.h"
 #include "game/rules.h"
 #include "game/settings.h"
+#include "game/settings_window.h"
+#include "game/skin_choice.h"
 
 namespace velmora {
 
@@ -14,6 +16,8 @@ void ResetGameState() {
   ResetGameSound();
   ResetGameFlow();
   ResetSettings();
+  ResetSkinChoice();
+  ResetSettingsWindow();
 }
 
 }  // namespace velmora
