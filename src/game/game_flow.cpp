@@ -2,6 +2,7 @@
 #include "game/game_flow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "game/game_screen.h"
@@ -9,6 +10,9 @@
 #include "game/identity.h"
 #include "game/rules.h"
 #include "game/savegame.h"
+#include "game/settings.h"
+#include "game/settings_window.h"
+#include "game/skin_choice.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
@@ -88,6 +92,8 @@ bool HandleButtons() {
   } else if (Clicked("about")) {
     PlayGameSound("gong.wav");
     tu::ShowMessageBox("Velmora..", AboutText(PlayTime()), "OK", "", "APPLICATION");
+  } else if (SettingsAsked()) {
+    ShowSettingsWindow();
   } else {
     return false;
   }
@@ -130,7 +136,8 @@ void RunGame() {
 void StartGame() {
   IntroduceGame();
   tu::CreateMainWindow(kGameTitle, kWindowWidth, kWindowHeight, 0);
-  SetSoundOn(true);
+  for (const std::string& refused : LoadSettings()) std::fprintf(stderr, "%s\n", refused.c_str());
+  SetSoundOn(Settings().sound_on_start);
   // The window system's close control ends the game as Exit does.
   tu::SetCloseHandler([] { ExitGame(); });
 
@@ -141,7 +148,7 @@ void StartGame() {
   tu::ReadButtonEvent(1);
 
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
-  tavixgui::StartGui("");
+  SetCurrentSkin(tavixgui::StartGui(""));
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
 
   LoadTileSheet();

@@ -5,6 +5,7 @@
 
 #include "game/game_sound.h"
 #include "game/rules.h"
+#include "game/settings_window.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/objects.h"
@@ -87,6 +88,7 @@ void BuildScreen() {
     x = tavixgui::GetObjectMetric(last, "X2") + kButtonGap;
     y = tavixgui::GetObjectMetric(last, "Y1");
   }
+  CreateSettingsButton(x, y);  // last in the row
   tavixgui::RedrawAll();
   tavixgui::ClearActivated();
 }

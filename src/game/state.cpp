@@ -6,6 +6,8 @@
 #include "game/game_sound.h"
 #include "game/rules.h"
 #include "game/settings.h"
+#include "game/settings_window.h"
+#include "game/skin_choice.h"
 #include "game/user_folder.h"
 
 namespace velmora {
@@ -16,6 +18,8 @@ void ResetGameState() {
   ResetGameFlow();
   ResetSettings();
   ResetUserFolderModule();
+  ResetSkinChoice();
+  ResetSettingsWindow();
 }
 
 }  // namespace velmora

@@ -5,19 +5,24 @@
 // a folder, the screenshots of the README are written there on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "game_session.h"
+#include "gui/environment/contrast.h"
+#include "platform/draw.h"
 #include "support/scratch_folder.h"
 
 namespace velmora_e2e {
 namespace {
 
-enum Button { kNew, kSound, kSave, kLoad, kInstructions, kHallOfFame, kAbout, kExit, kButtons };
+enum Button { kNew, kSound, kSave, kLoad, kInstructions, kHallOfFame, kAbout, kExit, kSettings, kButtons };
 
 constexpr char kNoHighscoresCaption[] = "Quadrel";
 constexpr char kKnownHighscores[] = "ann\r\nwords\r\ndata(1,old,slow,900000,0,0)\r\n";
@@ -35,6 +40,34 @@ bool InOrder(const std::string& text, const std::string& letters) {
 }
 
 void Wait(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The Settings window's places on the screen: the skin drop-down, its popup list's two lines
+// (one text line each, below the drop-down) and the Ok button.
+constexpr int32_t kSkinChoiceX = 500, kSkinChoiceY = 212;
+constexpr int32_t kSecondSkinLineX = 445, kSecondSkinLineY = 244;
+constexpr int32_t kOkX = 450, kOkY = 516;
+constexpr int32_t kWindowInsideX = 300, kWindowInsideY = 400;  // the window's own background
+
+// The least contrast between a text pixel and the commonest colour of its row over the rectangle
+// of a screenshot; 0 when it holds no text.
+double LeastContrast(const xv::Shot& shot, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const auto colour = [](uint32_t p) { return tavixunit::MakeColour((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); };
+  double least = 0;
+  bool text = false;
+  for (int32_t y = y1; y <= y2; ++y) {
+    std::map<uint32_t, int32_t> counts;
+    for (int32_t x = x1; x <= x2; ++x) ++counts[shot.At(x, y)];
+    const uint32_t behind =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    for (const auto& [pixel, count] : counts) {
+      if (pixel == behind) continue;
+      const double contrast = tavixgui::ContrastRatio(colour(pixel), colour(behind));
+      least = text ? std::min(least, contrast) : contrast;
+      text = true;
+    }
+  }
+  return least;
+}
 
 class Game : public ::testing::Test {
  protected:
@@ -281,6 +314,69 @@ TEST_F(Game, EnvironmentFileChoosesTheDarkSkin) {
   StartToBoard();
   ReadmeShot("board-skin2.png");
   EXPECT_NE(Shot().At(500, 740), light);
+}
+
+// The Settings window opened by its button, the dark skin chosen with the mouse and kept with Ok:
+// the board and its tiles stay, the environment file names the skin. Then, after a new start in
+// the light skin, the same by the keyboard alone. The popup list's lines read in both skins.
+TEST_F(Game, SettingsWindowChoosesTheDarkSkinByMouseAndByKeyboard) {
+  game_->WriteFile("highscores.ini", kKnownHighscores);
+  StartToBoard();
+  const uint32_t light = Shot().At(500, 740);
+  const uint32_t light_board_gap = Shot().At(kWindowInsideX, kWindowInsideY);
+  Press(kSettings);
+  ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(kWindowInsideX, kWindowInsideY) != light_board_gap; }, 5000))
+      << "no Settings window";
+  Wait(300);
+  ReadmeShot("settings-skin1.png");
+
+  GameSession::ClickAt(kSkinChoiceX, kSkinChoiceY);
+  Wait(500);
+  EXPECT_GE(LeastContrast(Shot(), 432, 224, 464, kSecondSkinLineY + 6), tavixgui::kReadableContrast) << "skin1 list";
+  GameSession::ClickAt(kSecondSkinLineX, kSecondSkinLineY);
+  Wait(400);
+  const auto ok = std::chrono::steady_clock::now();
+  GameSession::ClickAt(kOkX, kOkY);
+  Board shown;
+  ASSERT_TRUE(xv::WaitUntil(
+      [&] {
+        const xv::Shot shot = Shot();
+        if (shot.At(500, 740) == light) return false;
+        shown = game_->ReadBoard(shot);
+        return shown == board_;
+      },
+      10000))
+      << "the board did not come back in the dark skin";
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - ok).count();
+  std::cout << "skin change on screen: " << ms << " ms from the Ok click to the rebuilt board\n";
+  RecordProperty("skin_change_ms", static_cast<int>(ms));
+  EXPECT_EQ(game_->ReadFile("enviroment.nfo"), "skin(skin2)\n");
+
+  // The dark window, and its list by the keyboard: no line under the pointer, Escape closes it.
+  GameSession::Xdo("mousemove 500 5 sleep 0.3 key F3 sleep 1");
+  ReadmeShot("settings-skin2.png");
+  GameSession::Xdo("key Tab sleep 0.3 key Return sleep 0.6");
+  EXPECT_GE(LeastContrast(Shot(), 432, 224, 464, kSecondSkinLineY + 6), tavixgui::kReadableContrast) << "skin2 list";
+  GameSession::Xdo("key Escape sleep 0.3 key Escape sleep 0.5");
+  Press(kExit);
+  int code = -1;
+  ASSERT_TRUE(game_->WaitForExit(code));
+
+  // Keyboard alone, from the light skin: F3, Tab to the skin, Enter opens the list, Up takes its
+  // last line (the dark skin), Enter; Tab over the scale and the five boxes to Ok, Enter.
+  game_->WriteFile("enviroment.nfo", "skin(skin1)\n");
+  StartToBoard();
+  EXPECT_EQ(Shot().At(500, 740), light);
+  GameSession::Xdo(
+      "mousemove 500 5 sleep 0.3 key F3 sleep 1 key Tab sleep 0.3 key Return sleep 0.5 key Up sleep 0.3 "
+      "key Return sleep 0.5");
+  for (int32_t i = 0; i < 7; ++i) GameSession::Xdo("key Tab sleep 0.3");
+  GameSession::Xdo("key Return");
+  ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(500, 740) != light && game_->ReadBoard(Shot()) == board_; }, 10000))
+      << "the keyboard did not choose the dark skin";
+  EXPECT_EQ(game_->ReadFile("enviroment.nfo"), "skin(skin2)\n");
+  Press(kExit);
+  ASSERT_TRUE(game_->WaitForExit(code));
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ double ContrastRatio(uint32_t a, uint32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+uint32_t ReadableTextColour(uint32_t preferred, uint32_t background) {
+  if (ContrastRatio(preferred, background) >= kReadableContrast) return preferred;
+  constexpr uint32_t kBlack = tavixunit::MakeColour(0, 0, 0);
+  constexpr uint32_t kWhite = tavixunit::MakeColour(255, 255, 255);
+  return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
+}
+
 void KeepCommentsReadable() {
   const uint32_t background = SkinColour(kColourWindowBackground);
   if (ContrastRatio(SkinColour(kColourComments), background) >= kReadableContrast) return;
@@ -37,9 +44,7 @@ void KeepCommentsReadable() {
     SetSkinColour(kColourComments, skin_own);
     return;
   }
-  const uint32_t black = tavixunit::MakeColour(0, 0, 0);
-  const uint32_t white = tavixunit::MakeColour(255, 255, 255);
-  SetSkinColour(kColourComments, ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white);
+  SetSkinColour(kColourComments, ReadableTextColour(skin_own, background));
 }
 
 }  // namespace tavixgui

@@ -2,6 +2,7 @@
 // two-picture button and the drop-down with its fitted text.
 #include <algorithm>
 
+#include "gui/environment/contrast.h"
 #include "gui/environment/controls.h"
 #include "gui/environment/controls_internal.h"
 #include "gui/text/splitters.h"
@@ -136,7 +137,8 @@ void DrawDropDown(const std::string& value, const std::string& list, int32_t x1,
   int32_t v = 0;
   if (!ReadNumber(value, v)) v = 0;
   const int64_t m = (int64_t{b} - y1 - text_h) / 2;
-  TextColourScope colour(SkinColour(kColourTextboxText));
+  // The text box colour on the black field, unless the skin made it too dark to read there.
+  TextColourScope colour(ReadableTextColour(SkinColour(kColourTextboxText), kBlack));
   const int32_t tx = SaturatedSum(x1, 3);
   const int32_t ty = SaturatedSum(y1, m + 3);
   if (v < 1 || v > n || v > kDropDownEntries) {

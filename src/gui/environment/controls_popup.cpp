@@ -2,6 +2,7 @@
 // keys, Enter, Space, Escape or a click; the window under it comes back from a copy.
 #include <algorithm>
 
+#include "gui/environment/contrast.h"
 #include "gui/environment/controls.h"
 #include "gui/environment/controls_internal.h"
 #include "gui/environment/cursors.h"
@@ -30,14 +31,18 @@ struct ListBox {
   int32_t LineTop(int32_t i) const { return SaturatedSum(y, int64_t{i - 1} * line); }
 };
 
-// Entry i painted plain (black on the window colour) or highlighted.
+// Plain entries are black on the window colour, or white where the skin's window colour is too
+// dark for black to read.
+uint32_t PlainEntryColour() { return ReadableTextColour(kBlack, SkinColour(kColourWindowBackground)); }
+
+// Entry i painted plain or highlighted.
 void PaintEntry(const ListBox& box, const std::vector<std::string>& entries, int32_t i, bool highlighted) {
   const uint32_t back = SkinColour(highlighted ? kColourMenuActive : kColourWindowBackground);
   tavixunit::FillBox(SaturatedSum(box.x, 1), SaturatedSum(box.LineTop(i), 1), SaturatedSum(box.Right(), -1),
                      SaturatedSum(box.LineTop(i + 1), -1), back, back);
   if (highlighted) tavixunit::SetTextColour(SkinColour(kColourButtonTextSkin));
   tavixunit::WriteAt(SaturatedSum(box.x, 2), box.LineTop(i), entries[static_cast<size_t>(i - 1)]);
-  tavixunit::SetTextColour(kBlack);
+  tavixunit::SetTextColour(PlainEntryColour());
 }
 
 }  // namespace
@@ -53,7 +58,7 @@ int32_t PopupList(int32_t x, int32_t y, int32_t count, const std::vector<std::st
   SetGuiCursor(CursorFile("ARROW"));
   tavixunit::SaveScreen();
   const uint32_t kept_colour = tavixunit::TextColour();
-  tavixunit::SetTextColour(kBlack);
+  tavixunit::SetTextColour(PlainEntryColour());
 
   // Kept on the window: a list that would reach past the right or bottom edge moves back in.
   const int64_t window_w = tavixunit::WindowWidth();

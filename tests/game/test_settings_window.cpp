@@ -1,0 +1,296 @@
+// The Settings window on the game screen: its controls show and write the settings, Cancel, Escape
+// and the close control leave everything as it was, Ok puts another skin on with the board and the
+// clock untouched, the skin list offers whole skins only, the environment file keeps its other
+// lines, and every text on the window reads against what is behind it in both skins.
+#include <algorithm>
+#include <map>
+
+#include "game/game_sound.h"
+#include "game/settings.h"
+#include "game/settings_window.h"
+#include "game/skin_choice.h"
+#include "game_fixture.h"
+#include "gui/environment/contrast.h"
+#include "gui/environment/skin.h"
+#include "picture/store.h"
+#include "platform/text.h"
+#include "platform/types.h"
+
+namespace velmora::testing {
+namespace {
+
+using velmora_test::ReadWholeFile;
+using velmora_test::WriteWholeFile;
+using Actions = std::vector<std::function<void()>>;
+
+class SettingsWindow : public GameTest {
+ protected:
+  // A click on the middle of an object, wherever it stands when the click comes.
+  static Actions ClickObject(const std::string& name) {
+    const auto middle = [name](const char* low, const char* high) {
+      return (tavixgui::GetObjectMetric(name, low) + tavixgui::GetObjectMetric(name, high)) / 2;
+    };
+    return {[=] { ts::PushMotion(middle("X1", "X2"), middle("Y1", "Y2")); }, [] { ts::PushButton(1, true); },
+            [] { ts::PushButton(1, false); }};
+  }
+  static Actions Key(int32_t vk) {
+    return {[vk] { ts::PushKey(vk); }};
+  }
+  // The skin drop-down opened with the mouse and a line taken with the arrow keys and Enter. The
+  // popup list runs its own loop without waiting, so its keys are queued with the click. With the
+  // pointer above the list no line is under it: Up goes to the last line, Down to none and then
+  // the first.
+  static Actions ChooseSkinByArrows(std::vector<int32_t> arrows) {
+    return {[] {
+              ts::PushMotion(tavixgui::GetObjectMetric(kSkinChoice, "X1") + 10,
+                             tavixgui::GetObjectMetric(kSkinChoice, "Y1") + 5);
+            },
+            [arrows] {
+              ts::PushButton(1, true);
+              ts::PushButton(1, false);
+              for (int32_t vk : arrows) ts::PushKey(vk);
+              ts::PushKey(tavixunit::kVkEnter);
+            }};
+  }
+  static Actions ChooseLastSkin() { return ChooseSkinByArrows({tavixunit::kVkUp}); }
+  void Run(const std::vector<Actions>& steps) {
+    for (const Actions& actions : steps) Script(actions);
+    Turns();
+  }
+  static bool OnBoardScreen() { return tavixgui::FindObject("new") > 0 && tavixgui::FindObject(kSettingsButton) > 0; }
+  static bool Exists(const char* file) { return fs::exists(file); }
+};
+
+GameSettings With(void (*change)(GameSettings&)) {
+  GameSettings settings;
+  change(settings);
+  return settings;
+}
+
+TEST_F(SettingsWindow, ControlsShowTheSettingsAndGiveThemBack) {
+  Start();
+  const std::vector<GameSettings> cases = {
+      GameSettings{},
+      With([](GameSettings& s) {
+        s.sound_on_start = false;
+        s.solvable_deals = s.pause_on_focus_loss = s.quick_hands = s.full_screen = true;
+        s.scale = 3;
+      }),
+      With([](GameSettings& s) {
+        s.quick_hands = true;
+        s.scale = 1;
+      }),
+  };
+  for (const GameSettings& settings : cases) {
+    BuildSettingsWindow(settings, {"skin1", "skin2"}, "skin2");
+    for (const SettingsSwitch& entry : kSwitchBoxes) {
+      EXPECT_EQ(tavixgui::GetObjectValue(entry.name), settings.*entry.field ? "3" : "1") << entry.name;
+    }
+    EXPECT_EQ(tavixgui::GetObjectValue(kScaleChoice), tavixunit::NumberText(settings.scale + 1));
+    EXPECT_EQ(tavixgui::GetObjectProperty(kSkinChoice, "EXTRA1"), "skin1,skin2");
+    EXPECT_EQ(tavixgui::GetObjectValue(kSkinChoice), "2");
+    EXPECT_EQ(SettingsOnWindow(), settings);
+  }
+}
+
+TEST_F(SettingsWindow, OkKeepsWhatThePlayerChose) {
+  Start();
+  // Opened by its button: a box ticked, a label clicked for its box, another box cleared, Ok.
+  Run({ClickObject(kSettingsButton), ClickObject("settings_solvable"), ClickObject("settings_quick_label"),
+       ClickObject("settings_sound"), ClickObject(kOkButton)});
+  const GameSettings expected = With([](GameSettings& s) {
+    s.solvable_deals = s.quick_hands = true;
+    s.sound_on_start = false;
+  });
+  EXPECT_EQ(Settings(), expected);
+  EXPECT_EQ(ReadWholeFile(kSettingsFile), SettingsText(expected));
+  EXPECT_FALSE(Exists("enviroment.nfo")) << "the skin did not change";
+  EXPECT_TRUE(OnBoardScreen());
+  EXPECT_TRUE(SoundOn()) << "the switch of this game stays as it was";
+}
+
+TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {
+  Start();
+  // F3 opens; Tab to the skin, Tab to the scale, Enter opens its list, Down three times from no
+  // line (the pointer stays above the list) goes to 1x, Enter takes it; Tab over the five boxes to
+  // Ok and Enter.
+  Actions keys = {[] { ts::PushMotion(500, 5); }};
+  for (int32_t vk : {tavixunit::kVkF1 + 2, tavixunit::kVkTab, tavixunit::kVkTab})
+    keys.push_back([vk] { ts::PushKey(vk); });
+  keys.push_back([] {
+    for (int32_t vk :
+         {tavixunit::kVkEnter, tavixunit::kVkDown, tavixunit::kVkDown, tavixunit::kVkDown, tavixunit::kVkEnter}) {
+      ts::PushKey(vk);
+    }
+  });
+  for (int32_t i = 0; i < kSettingsSwitches + 1; ++i) keys.push_back([] { ts::PushKey(tavixunit::kVkTab); });
+  keys.push_back([] {
+    EXPECT_EQ(tavixgui::GetObjectValue(kScaleChoice), "2");
+    EXPECT_EQ(tavixgui::FocusedName(), kOkButton);
+    ts::PushKey(tavixunit::kVkEnter);
+  });
+  Run({keys});
+  EXPECT_EQ(Settings().scale, 1);
+  EXPECT_TRUE(OnBoardScreen());
+}
+
+TEST_F(SettingsWindow, CancelEscapeAndTheCloseControlLeaveEverythingAsItWas) {
+  WriteWholeFile("enviroment.nfo", "skin(skin1)\n");
+  Start();
+  const GameSettings before = Settings();
+  const std::string board = Board();
+  const int64_t start_time = StartTime();
+  const std::vector<std::pair<const char*, Actions>> ways = {
+      {"Cancel", ClickObject(kCancelButton)},
+      {"Escape", Key(tavixunit::kVkEscape)},
+      {"close control", ClickObject("wnd_exit")},
+  };
+  for (const auto& [way, leave] : ways) {
+    // What the window shows is looked at as the first leaving action runs (an action that gives
+    // no input would let the clock run on to the screen saver).
+    Actions leaving = leave;
+    leaving.front() = [name = std::string(way), first = leave.front()] {
+      EXPECT_EQ(tavixgui::GetObjectValue(kSkinChoice), "2") << name;
+      EXPECT_EQ(tavixgui::GetObjectValue("settings_pause"), "3") << name;
+      first();
+    };
+    Run({Key(tavixunit::kVkF1 + 2), ClickObject("settings_pause"), ChooseLastSkin(), leaving});
+    EXPECT_EQ(Settings(), before) << way;
+    EXPECT_FALSE(Exists(kSettingsFile)) << way;
+    EXPECT_EQ(ReadWholeFile("enviroment.nfo"), "skin(skin1)\n") << way;
+    EXPECT_EQ(CurrentSkin(), "skin1") << way;
+    EXPECT_TRUE(OnBoardScreen()) << way;
+    EXPECT_EQ(Board(), board) << way;
+    EXPECT_EQ(StartTime(), start_time) << way;
+  }
+}
+
+TEST_F(SettingsWindow, OkPutsTheDarkSkinOnWithTheBoardAndClockUntouched) {
+  // The reading stops at the unknown line: the skin line before it is the one rewritten.
+  WriteWholeFile("enviroment.nfo", "screensaver_time(7)\r\nskin(skin1)\r\nmy notes\r\nskin(skin9)\r\n");
+  Start();
+  SetBoard({{1, 1, 5}, {3, 2, 5}, {12, 7, 9}});
+  const std::string board = Board();
+  const int64_t start_time = StartTime();
+  const uint32_t tile_pixel = Pixel(CellX(1) + 30, CellY(1) + 40);
+  const uint32_t light = Pixel(CellX(6) + 30, CellY(4) + 40);  // an empty cell
+  const int32_t pictures = qim::PictureCount();
+
+  Run({Key(tavixunit::kVkF1 + 2), ChooseLastSkin(), ClickObject(kOkButton)});
+  EXPECT_EQ(CurrentSkin(), "skin2");
+  EXPECT_EQ(ReadWholeFile("enviroment.nfo"), "screensaver_time(7)\r\nskin(skin2)\r\nmy notes\r\nskin(skin9)\r\n");
+  EXPECT_TRUE(OnBoardScreen());
+  EXPECT_EQ(Board(), board);
+  EXPECT_EQ(StartTime(), start_time);
+  EXPECT_EQ(Pixel(CellX(1) + 30, CellY(1) + 40), tile_pixel) << "the tile sheet came back whole";
+  const uint32_t dark = Pixel(CellX(6) + 30, CellY(4) + 40);
+  EXPECT_EQ(dark, tavixgui::SkinColour(tavixgui::kColourWindowBackground));
+  EXPECT_NE(dark, light);
+  EXPECT_EQ(qim::PictureCount(), pictures) << "the old skin's pictures were not left behind";
+
+  // And back: the store does not grow with each change.
+  Run({Key(tavixunit::kVkF1 + 2), ChooseSkinByArrows({tavixunit::kVkDown, tavixunit::kVkDown}),
+       ClickObject(kOkButton)});
+  EXPECT_EQ(CurrentSkin(), "skin1");
+  EXPECT_EQ(Pixel(CellX(6) + 30, CellY(4) + 40), light);
+  EXPECT_EQ(qim::PictureCount(), pictures);
+  EXPECT_EQ(Board(), board);
+}
+
+TEST_F(SettingsWindow, ListOffersWholeSkinsOnly) {
+  const fs::path resources = folder_->path() / "skins";
+  const fs::path skin1 = GeneratedFolder() / "Resources" / "skin1";
+  fs::create_directories(resources);
+  fs::copy(skin1, resources / "aurora", fs::copy_options::recursive);
+  fs::copy(skin1, resources / "lacks_a_frame", fs::copy_options::recursive);
+  fs::remove(resources / "lacks_a_frame" / "Window" / "upleft.qim");
+  fs::copy(skin1, resources / "lacks_colours", fs::copy_options::recursive);
+  fs::remove(resources / "lacks_colours" / "colours.dat");
+  fs::create_directory_symlink(skin1, resources / "linked");
+  fs::create_directory_symlink(skin1, resources / "my.skin");  // a skin(...) line cannot name it
+  fs::create_directories(resources / "empty");
+  WriteWholeFile((resources / "notes.txt").string(), "not a skin");
+  EXPECT_EQ(WholeSkins(resources.string() + "/"), (std::vector<std::string>{"aurora", "linked"}));
+  EXPECT_TRUE(WholeSkins((folder_->path() / "none").string() + "/").empty());
+}
+
+TEST(EnvironmentSkinLine, RewritesTheLineThatCountsAndKeepsTheRest) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"", "skin(dark)\n"},
+      {"skin(skin1)\n", "skin(dark)\n"},
+      {"skin(skin1)", "skin(dark)"},
+      {"SKIN(skin1)\r\nscreensaver_time(3)\r\n", "skin(dark)\r\nscreensaver_time(3)\r\n"},
+      // The last skin line read wins, so it is the one rewritten.
+      {"skin(a)\nskin(b)\nold_style_buttons\n", "skin(a)\nskin(dark)\nold_style_buttons\n"},
+      // A skin line after an unknown or empty line is never read: a first line is added.
+      {"# mine\nskin(b)\n", "skin(dark)\n# mine\nskin(b)\n"},
+      {"\nskin(b)\n", "skin(dark)\n\nskin(b)\n"},
+      {"skin (b)\r\n", "skin(dark)\r\nskin (b)\r\n"},
+      {"enviroment_path(/opt/res/)\nskin(b)\nx", "enviroment_path(/opt/res/)\nskin(dark)\nx"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EnvironmentWithSkin(c.text, "dark"), c.expected) << c.text;
+}
+
+// The least contrast between a text pixel and the commonest colour of its row (what stands behind
+// the text there), over the rectangle; 0 when the rectangle holds no text.
+double LeastContrast(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  double least = 0;
+  bool text = false;
+  for (int32_t y = y1; y <= y2; ++y) {
+    std::map<uint32_t, int32_t> counts;
+    for (int32_t x = x1; x <= x2; ++x) ++counts[ts::SurfacePixel(x, y)];
+    const uint32_t behind =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    for (const auto& [pixel, count] : counts) {
+      if (pixel == behind) continue;
+      const double contrast =
+          tavixgui::ContrastRatio(tavixunit::PixelToColour(pixel), tavixunit::PixelToColour(behind));
+      least = text ? std::min(least, contrast) : contrast;
+      text = true;
+    }
+  }
+  return least;
+}
+
+TEST_F(SettingsWindow, EveryTextReadsInBothSkins) {
+  Start();
+  for (const char* skin : {"skin1", "skin2"}) {
+    ChangeSkin(skin);
+    BuildScreen();
+    BuildSettingsWindow(GameSettings{}, {"skin1", "skin2"}, skin);
+    const auto metric = [](const std::string& name, const char* property) {
+      return tavixgui::GetObjectMetric(name, property);
+    };
+    std::vector<std::string> labels = {std::string(kSkinChoice) + "_label", std::string(kScaleChoice) + "_label"};
+    for (const SettingsSwitch& entry : kSwitchBoxes) labels.push_back(std::string(entry.name) + "_text");
+    for (const std::string& label : labels) {
+      EXPECT_GE(LeastContrast(metric(label, "X1"), metric(label, "Y1"), metric(label, "X2"), metric(label, "Y2")),
+                tavixgui::kReadableContrast)
+          << skin << " " << label;
+    }
+    // The chosen line of each drop-down, on its field left of the drop button.
+    const int32_t field_bottom = qim::PictureProperty("btncmain", "SIZEY");
+    for (const char* choice : {kSkinChoice, kScaleChoice}) {
+      const int32_t y1 = metric(choice, "Y1");
+      EXPECT_GE(LeastContrast(metric(choice, "X1") + 3, y1 + 3, metric(choice, "X2") - 32,
+                              std::min(y1 + field_bottom, metric(choice, "Y2") + 2)),
+                tavixgui::kReadableContrast)
+          << skin << " " << choice;
+    }
+    // Button captions on the stretched middle of the button.
+    const int32_t cap = qim::PictureProperty("btncleft", "SIZEX");
+    for (const char* button : {kOkButton, kCancelButton}) {
+      EXPECT_GE(LeastContrast(metric(button, "X1") + cap + 1, metric(button, "Y1") + 2, metric(button, "X2") - cap - 1,
+                              metric(button, "Y2") - 2),
+                tavixgui::kReadableContrast)
+          << skin << " " << button;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
