@@ -10,8 +10,7 @@ namespace velmora {
 
 // ---- Skins on disk -------------------------------------------------------------------------------
 // Whether `folder` (ending in "/") holds colours.dat, metrics.dat and every skin picture file, the
-// window pictures in its "Window/" folder. A small check of its own, kept in one place so that the
-// widget library's own check can take its place.
+// window pictures in its "Window/" folder: the widget library's whole-skin check and the two files.
 bool IsWholeSkin(const std::string& folder);
 // The names of the whole skins in `resources` (ending in "/"), sorted. Names that a skin(...) line
 // or a drop-down list cannot carry (holding "(", ")", ",", "." or a control character) are left out.
