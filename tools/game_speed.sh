@@ -12,7 +12,8 @@
 #
 #   tools/game_speed.sh [program] [game folder]
 #   defaults: build/release/bin/velmora and build/release/game
-#   ROUNDS=3 (start-up rounds, order rotated; medians), IDLE_SECONDS=60 (before the first sound)
+#   ROUNDS=3 (start-up rounds, order rotated; medians), IDLE_SECONDS=60 (before the first sound),
+#   BEFORE=<an older build of the program> measured beside it as "before"
 #
 # Measures from outside only: a listener on the root window stamps each map (xev), the game's
 # board is seen by one pixel of its button row, a peer's board by the screen no longer changing
@@ -74,7 +75,7 @@ events="$scratch/.events"
   [[ $line == MapNotify* ]] && now_ms
 done >>"$events") &
 listener=$!
-sleep 0.5
+sleep 2  # xev has selected the root window's events by then, even on a busy machine
 
 # Wake-ups (voluntary switches of all threads) and CPU ticks of a process.
 sample() {
@@ -141,6 +142,12 @@ start_one() {
 
 declare -A commands=([velmora]="$program")
 names=(velmora)
+games=(velmora)
+if [[ -n ${BEFORE:-} ]]; then
+  commands[before]=$(realpath "$BEFORE")
+  names+=(before)
+  games+=(before)
+fi
 for peer in kshisen gnome-mahjongg; do
   path=$(command -v "$peer" || command -v "/usr/games/$peer" || true)
   [[ -n $path ]] && { commands[$peer]=$path; names+=("$peer"); }
@@ -151,7 +158,7 @@ for ((r = 0; r < rounds; ++r)); do
   count=${#names[@]}
   for ((k = 0; k < count; ++k)); do
     name=${names[$(((k + r) % count))]}
-    if [[ $name == velmora ]]; then
+    if [[ $name == velmora || $name == before ]]; then
       start_one velmora env SDL_AUDIODRIVER=dummy "${commands[$name]}"
     else
       start_one "$name" "${commands[$name]}"
@@ -171,22 +178,27 @@ for name in "${names[@]}"; do
 done
 
 echo "idle on the board, 10 s:"
-start_one velmora env SDL_AUDIODRIVER=dummy "$program"
-echo "  velmora, SDL_AUDIODRIVER=dummy:   $(idle_cost "$pid")"
-stop
-start_one velmora env -u PULSE_SERVER "$program"
-echo "  velmora, no sound server:         $(idle_cost "$pid")"
-stop
+for name in "${games[@]}"; do
+  start_one velmora env SDL_AUDIODRIVER=dummy "${commands[$name]}"
+  printf '  %-32s %s\n' "$name, SDL_AUDIODRIVER=dummy:" "$(idle_cost "$pid")"
+  stop
+  start_one velmora env -u PULSE_SERVER "${commands[$name]}"
+  printf '  %-32s %s\n' "$name, no sound server:" "$(idle_cost "$pid")"
+  stop
+done
 if command -v pulseaudio >/dev/null; then
   pulseaudio --daemonize=no -n --exit-idle-time=-1 --load="module-null-sink sink_name=speed" \
     --load="module-native-protocol-unix" >/dev/null 2>&1 &
   pulse=$!
   for _ in $(seq 50); do [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && break; sleep 0.1; done
-  start_one velmora "$program"
-  echo "  velmora, PulseAudio:              $(idle_cost "$pid")"
-  stop
+  for name in "${games[@]}"; do
+    start_one velmora "${commands[$name]}"
+    printf '  %-32s %s\n' "$name, PulseAudio:" "$(idle_cost "$pid")"
+    stop
+  done
 fi
-for name in "${names[@]:1}"; do
+for name in "${names[@]}"; do
+  [[ $name == velmora || $name == before ]] && continue
   start_one "$name" "${commands[$name]}"
   printf '  %-32s %s\n' "$name:" "$(idle_cost "$pid")"
   stop
@@ -196,10 +208,8 @@ done
 # The first sound after an idle wait: the disk driver writes its first buffer as soon as the
 # device plays, so the first sample that is not silence marks the gong reaching the device.
 raw="$scratch/.audio.raw"
-start_one velmora env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" "$program"
-sleep "$idle_seconds"
-threads=$(ls /proc/$pid/task | wc -l)
-delay=$(python3 - "$raw" <<'EOF'
+first_sound() {
+  python3 - "$raw" <<'EOF'
 import os, subprocess, sys, time
 raw = sys.argv[1]
 # The file is made afresh when the device opens again; while it stays open it only grows.
@@ -225,6 +235,13 @@ while time.monotonic() - clicked < 5:
     time.sleep(0.001)
 print("none in 5 s")
 EOF
-)
-stop
-echo "first sound after ${idle_seconds} s idle: ${delay} ms from the click (threads while idle: ${threads})"
+}
+for name in "${games[@]}"; do
+  rm -f "$raw"
+  start_one velmora env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" "${commands[$name]}"
+  sleep "$idle_seconds"
+  threads=$(ls /proc/$pid/task | wc -l)
+  delay=$(first_sound)
+  stop
+  echo "$name: first sound after ${idle_seconds} s idle: ${delay} ms from the click (threads while idle: ${threads})"
+done
