@@ -212,7 +212,8 @@ first_sound() {
   python3 - "$raw" <<'EOF'
 import os, subprocess, sys, time
 raw = sys.argv[1]
-# The file is made afresh when the device opens again; while it stays open it only grows.
+# The file is made afresh (or cut to nothing) when the device opens again; while it stays open
+# it only grows.
 def where():
     try:
         info = os.stat(raw)
@@ -223,9 +224,9 @@ inode, seen = where()
 subprocess.run(["xdotool", "mousemove", "80", "722", "click", "1"], check=True)
 clicked = time.monotonic()
 while time.monotonic() - clicked < 5:
-    now, _ = where()
+    now, size = where()
     if now is not None:
-        if now != inode:
+        if now != inode or size < seen:
             inode, seen = now, 0
         with open(raw, "rb") as f:
             f.seek(seen)
