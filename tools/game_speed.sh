@@ -221,8 +221,9 @@ def where():
     except FileNotFoundError:
         return None, 0
 inode, seen = where()
-subprocess.run(["xdotool", "mousemove", "80", "722", "click", "1"], check=True)
+# From before the click is sent: an upper bound by xdotool's own start (a few ms).
 clicked = time.monotonic()
+subprocess.run(["xdotool", "mousemove", "80", "722", "click", "1"], check=True)
 while time.monotonic() - clicked < 5:
     now, size = where()
     if now is not None:
