@@ -1,32 +1,45 @@
 #!/usr/bin/env bash
-# Start-up and idle figures of the real game under a private Xvfb:
+# Start-up and idle figures of the real game under a private Xvfb, side by side with the peer
+# games of this genre that Debian ships (kshisen, gnome-mahjongg) when they are installed, all
+# inside one session bus (dbus-run-session) as on a desktop:
 #   - exec to the window mapped,
-#   - exec to the board drawn, less the 2.7 s splash pause,
+#   - exec to the board drawn (the game less its 2.7 s splash pause),
 #   - resident memory once the board is up,
-#   - wake-ups and processor time over 10 s idle on the board (tools/idle_cost.sh).
+#   - wake-ups and processor time over 10 s idle on the board: the game with SDL_AUDIODRIVER=dummy,
+#     with no sound server at all, and with a private PulseAudio server when there is one,
+#   - the game's first sound after an idle minute: from the click on New to the first sample of
+#     its gong reaching the device (SDL's disk driver, which writes what it plays to a file).
 #
 #   tools/game_speed.sh [program] [game folder]
 #   defaults: build/release/bin/velmora and build/release/game
+#   ROUNDS=3 (start-up rounds, order rotated; medians), IDLE_SECONDS=60 (before the first sound),
+#   BEFORE=<an older build of the program> measured beside it as "before"
 #
-# The game runs in a scratch folder of links to the game folder's data, with a Hall of Fame file
-# of its own so that no first-start message stops it. The map is stamped by an X event listener
-# (xev) and the board by a trace of the program's waits (strace); without those tools both are
-# polled (xwininfo, one pixel of the button row), upper bounds within the poll's own cost.
+# Measures from outside only: a listener on the root window stamps each map (xev), the game's
+# board is seen by one pixel of its button row, a peer's board by the screen no longer changing
+# (upper bounds within the poll's own cost). Not a test: nothing here fails on a time.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/release/bin/velmora}")
 game=$(realpath "${2:-$here/../build/release/game}")
-title="Velmora 0.96"
+rounds=${ROUNDS:-3}
+idle_seconds=${IDLE_SECONDS:-60}
 splash_ms=2700
-for tool in Xvfb xwininfo import; do
+for tool in Xvfb xev xdotool import stdbuf python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 [[ -x $program && -e $game/ancient ]] || { echo "no program at $program or no game folder at $game" >&2; exit 1; }
+if [[ -z ${VELMORA_SPEED_BUS:-} ]] && command -v dbus-run-session >/dev/null; then
+  VELMORA_SPEED_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 
 scratch=$(mktemp -d /tmp/velmora-speed-XXXXXX)
 for entry in "$game"/*; do ln -s "$entry" "$scratch/"; done
 printf 'Player\r\nFast and calm\r\n' >"$scratch/highscores.ini"
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 
 display=""
 for n in $(seq 131 170); do
@@ -36,86 +49,201 @@ done
 Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
 pid=""
+listener=""
+pulse=""
 cleanup() {
   [[ -n $pid ]] && kill -9 "$pid" 2>/dev/null || true
+  [[ -n $listener ]] && { pkill -P "$listener" 2>/dev/null || true; kill "$listener" 2>/dev/null || true; }
+  [[ -n $pulse ]] && kill "$pulse" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.05; done
 export DISPLAY=$display
+cd "$scratch"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 pixel() { import -window root -crop 1x1+60+722 -depth 8 txt:- 2>/dev/null | tail -1 | awk '{print $3}'; }
-t=$(now_ms); pixel >/dev/null; pixel_poll=$(($(now_ms) - t))
-cd "$scratch"
+screen_sum() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
+median() { tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{v[NR] = $1} END {print NR ? v[int((NR + 1) / 2)] : "-"}'; }
 
-# First start: the map, stamped as it happens by a listener on the root window (xev, when there
-# is one; otherwise the window is polled with xwininfo), and the resident memory on the board.
+# Every map on the screen, stamped as it happens.
 events="$scratch/.events"
-listener=""
-if command -v xev >/dev/null && command -v stdbuf >/dev/null; then
-  (stdbuf -oL xev -root -event substructure | while IFS= read -r line; do
-    [[ $line == MapNotify* ]] && now_ms
-  done >"$events") &
-  listener=$!
-  sleep 0.5
-fi
-start=$(now_ms)
-SDL_AUDIODRIVER=dummy "$program" >/dev/null 2>&1 &
-pid=$!
-if [[ -n $listener ]]; then
-  until [[ -s $events ]]; do
-    [[ -d /proc/$pid ]] || { echo "the game ended during start-up" >&2; exit 1; }
-    (($(now_ms) - start < 20000)) || { echo "the window was not mapped" >&2; exit 1; }
-    sleep 0.01
-  done
-  window_ms=$(($(head -1 "$events") - start))
-  map_how="stamped by xev"
-  pkill -P "$listener" 2>/dev/null || true
-  kill "$listener" 2>/dev/null || true
-else
-  until xwininfo -name "$title" 2>/dev/null | grep -q 'IsViewable'; do
-    [[ -d /proc/$pid ]] || { echo "the game ended during start-up" >&2; exit 1; }
-  done
-  window_ms=$(($(now_ms) - start))
-  map_how="polled"
-fi
-# During the splash the button row's place shows the window's face; the board brings the buttons.
-sleep 1.5
-splash_pixel=$(pixel)
-until [[ $(pixel) != "$splash_pixel" ]]; do
-  (($(now_ms) - start < 20000)) || { echo "the board did not appear" >&2; exit 1; }
-done
-board_ms=$(($(now_ms) - start - splash_ms))
-board_how="polled, poll ${pixel_poll} ms"
-sleep 1
-rss_kb=$(awk '/^VmRSS/ {print $2}' /proc/$pid/status)
-kill -9 "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-pid=""
+: >"$events"
+(stdbuf -oL xev -root -event substructure | while IFS= read -r line; do
+  [[ $line == MapNotify* ]] && now_ms
+done >>"$events") &
+listener=$!
+sleep 2  # xev has selected the root window's events by then, even on a busy machine
 
-# Second start, with strace when there is one: the board is up when the main thread first waits
-# for input (a poll of the X connection for input alone, with a time limit) after the splash pause.
-if command -v strace >/dev/null; then
-  start=$(now_ms)
-  SDL_AUDIODRIVER=dummy strace -ttt -e trace=clock_nanosleep,nanosleep,poll -o "$scratch/.trace" \
-    "$program" >/dev/null 2>&1 &
-  pid=$!
-  sleep $((splash_ms / 1000 + 3))
+# Wake-ups (voluntary switches of all threads) and CPU ticks of a process.
+sample() {
+  local switches=0 ticks=0 task
+  for task in /proc/"$1"/task/*; do
+    switches=$((switches + $(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status" 2>/dev/null || echo 0)))
+    read -r -a stat < <(sed 's/^.*) //' "$task/stat" 2>/dev/null || echo "")
+    ticks=$((ticks + ${stat[11]:-0} + ${stat[12]:-0}))
+  done
+  echo "$switches $ticks"
+}
+idle_cost() {
+  local s0 t0 s1 t1
+  read -r s0 t0 < <(sample "$1")
+  sleep 10
+  read -r s1 t1 < <(sample "$1")
+  echo "$((s1 - s0)) wake-ups, $(((t1 - t0) * 1000 / $(getconf CLK_TCK))) ms CPU"
+}
+stop() {
   kill -9 "$pid" 2>/dev/null || true
-  pkill -9 -f "^$program" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   pid=""
-  traced=$(awk -v start="$start" '
-    /nanosleep/ && /tv_sec=2, tv_nsec=700000000/ { splash = 1 }
-    splash && /poll\(\[\{fd=[0-9]+, events=POLLIN(\|POLLPRI)?\}\], 1, [1-9][0-9]*/ { printf "%.0f", $1 * 1000 - start; exit }' \
-    "$scratch/.trace")
-  [[ -n $traced ]] && { board_ms=$((traced - splash_ms)); board_how="from a trace of its waits, slowed by the trace"; }
-fi
+  sleep 0.3
+}
 
-echo "exec to window mapped:        ${window_ms} ms ($map_how)"
-echo "exec to board drawn - splash: ${board_ms} ms ($board_how)"
-echo "resident memory on the board: $((rss_kb / 1024)).$(((rss_kb % 1024) * 10 / 1024)) MB"
-echo -n "idle on the board:            "
-SETTLE_SECONDS=5 "$here/idle_cost.sh" "$program"
+# One start of a program: sets map_ms, board_ms, rss (MB) and leaves it running in $pid.
+# $1 is "velmora" or a peer; the rest is the command.
+start_one() {
+  local kind=$1 before start
+  shift
+  before=$(wc -l <"$events")
+  start=$(now_ms)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  until (($(wc -l <"$events") > before)); do
+    [[ -d /proc/$pid ]] || { echo "$kind ended during start-up" >&2; exit 1; }
+    (($(now_ms) - start < 30000)) || { echo "$kind was not mapped" >&2; exit 1; }
+    sleep 0.005
+  done
+  map_ms=$(($(sed -n "$((before + 1))p" "$events") - start))
+  if [[ $kind == velmora ]]; then
+    # During the splash the button row's place shows the window's face; the board brings the buttons.
+    sleep 1.5
+    local splash_pixel
+    splash_pixel=$(pixel)
+    until [[ $(pixel) != "$splash_pixel" ]]; do
+      (($(now_ms) - start < 20000)) || { echo "the board did not appear" >&2; exit 1; }
+    done
+    board_ms=$(($(now_ms) - start - splash_ms))
+  else
+    # The board is drawn when the screen stops changing for a second.
+    local last sum changed
+    last=$(screen_sum)
+    changed=$(now_ms)
+    while (($(now_ms) - changed < 1000 && $(now_ms) - start < 30000)); do
+      sum=$(screen_sum)
+      [[ $sum != "$last" ]] && { last=$sum; changed=$(now_ms); }
+    done
+    board_ms=$((changed - start))
+  fi
+  sleep 1
+  rss=$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' /proc/$pid/status)
+}
+
+declare -A commands=([velmora]="$program")
+names=(velmora)
+games=(velmora)
+if [[ -n ${BEFORE:-} ]]; then
+  commands[before]=$(realpath "$BEFORE")
+  names+=(before)
+  games+=(before)
+fi
+for peer in kshisen gnome-mahjongg; do
+  path=$(command -v "$peer" || command -v "/usr/games/$peer" || true)
+  [[ -n $path ]] && { commands[$peer]=$path; names+=("$peer"); }
+done
+
+declare -A maps boards rsses
+for ((r = 0; r < rounds; ++r)); do
+  count=${#names[@]}
+  for ((k = 0; k < count; ++k)); do
+    name=${names[$(((k + r) % count))]}
+    if [[ $name == velmora || $name == before ]]; then
+      start_one velmora env SDL_AUDIODRIVER=dummy "${commands[$name]}"
+    else
+      start_one "$name" "${commands[$name]}"
+    fi
+    maps[$name]+=" $map_ms"
+    boards[$name]+=" $board_ms"
+    rsses[$name]+=" $rss"
+    stop
+  done
+done
+
+echo "medians of $rounds rounds (order rotated); board: the game less its ${splash_ms} ms splash"
+printf '%-16s %18s %18s %14s\n' "" "exec to map (ms)" "exec to board (ms)" "resident (MB)"
+for name in "${names[@]}"; do
+  printf '%-16s %18s %18s %14s\n' "$name" "$(median <<<"${maps[$name]}")" "$(median <<<"${boards[$name]}")" \
+    "$(median <<<"${rsses[$name]}")"
+done
+
+echo "idle on the board, 10 s:"
+for name in "${games[@]}"; do
+  start_one velmora env SDL_AUDIODRIVER=dummy "${commands[$name]}"
+  printf '  %-32s %s\n' "$name, SDL_AUDIODRIVER=dummy:" "$(idle_cost "$pid")"
+  stop
+  start_one velmora env -u PULSE_SERVER "${commands[$name]}"
+  printf '  %-32s %s\n' "$name, no sound server:" "$(idle_cost "$pid")"
+  stop
+done
+if command -v pulseaudio >/dev/null; then
+  pulseaudio --daemonize=no -n --exit-idle-time=-1 --load="module-null-sink sink_name=speed" \
+    --load="module-native-protocol-unix" >/dev/null 2>&1 &
+  pulse=$!
+  for _ in $(seq 50); do [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && break; sleep 0.1; done
+  for name in "${games[@]}"; do
+    start_one velmora "${commands[$name]}"
+    printf '  %-32s %s\n' "$name, PulseAudio:" "$(idle_cost "$pid")"
+    stop
+  done
+fi
+for name in "${names[@]}"; do
+  [[ $name == velmora || $name == before ]] && continue
+  start_one "$name" "${commands[$name]}"
+  printf '  %-32s %s\n' "$name:" "$(idle_cost "$pid")"
+  stop
+done
+[[ -n $pulse ]] && { kill "$pulse" 2>/dev/null || true; pulse=""; }
+
+# The first sound after an idle wait: the disk driver writes its first buffer as soon as the
+# device plays, so the first sample that is not silence marks the gong reaching the device.
+raw="$scratch/.audio.raw"
+first_sound() {
+  python3 - "$raw" <<'EOF'
+import os, subprocess, sys, time
+raw = sys.argv[1]
+# The file is made afresh (or cut to nothing) when the device opens again; while it stays open
+# it only grows.
+def where():
+    try:
+        info = os.stat(raw)
+        return info.st_ino, info.st_size
+    except FileNotFoundError:
+        return None, 0
+inode, seen = where()
+# From before the click is sent: an upper bound by xdotool's own start (a few ms).
+clicked = time.monotonic()
+subprocess.run(["xdotool", "mousemove", "80", "722", "click", "1"], check=True)
+while time.monotonic() - clicked < 5:
+    now, size = where()
+    if now is not None:
+        if now != inode or size < seen:
+            inode, seen = now, 0
+        with open(raw, "rb") as f:
+            f.seek(seen)
+            if any(f.read()):
+                print(round((time.monotonic() - clicked) * 1000))
+                sys.exit()
+    time.sleep(0.001)
+print("none in 5 s")
+EOF
+}
+for name in "${games[@]}"; do
+  rm -f "$raw"
+  start_one velmora env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" "${commands[$name]}"
+  sleep "$idle_seconds"
+  threads=$(ls /proc/$pid/task | wc -l)
+  delay=$(first_sound)
+  stop
+  echo "$name: first sound after ${idle_seconds} s idle: ${delay} ms from the click (threads while idle: ${threads})"
+done

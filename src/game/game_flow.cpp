@@ -160,7 +160,12 @@ void StartGame() {
 
   qim::DrawJpegFile("velmora", (tu::WindowWidth() - 667) / 2, (tu::WindowHeight() - 658) / 2);
   tu::ReadButtonEvent(1);
-  tu::Pause(kSplashPause);
+  // The splash is shown now and stays its whole time, during which the tiles get ready for the
+  // board's drawing.
+  tu::Pause(0);
+  const uint32_t splash_shown = tu::TickCount();
+  PrepareTileImages();
+  tu::Pause(std::max<int32_t>(0, kSplashPause - static_cast<int32_t>(tu::TickCount() - splash_shown)));
 
   // Nothing on the board moves between turns: a still step may sleep until input arrives.
   tavixgui::SetBlockingIdle(true);

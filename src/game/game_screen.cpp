@@ -52,6 +52,10 @@ void LoadTileSheet() {
   qim::SetLoadPosition(lx, ly + std::max(qim::JpegHeight(), kSheetRows * kTileHeight) + 1);
 }
 
+void PrepareTileImages() {
+  for (int32_t kind = 1; kind <= kTileKinds; ++kind) qim::PreparePictureImages(TilePictureName(kind));
+}
+
 std::string MainWindowCaption() { return std::string(kGameTitle) + " made by " + VELMORA_AUTHOR_NAME + " "; }
 
 std::string SpotName(int32_t column, int32_t row) {

@@ -38,6 +38,8 @@ constexpr char kSoundOffCaption[] = "Sound OFF";
 // Loads the tile sheet one cell right and down of the load position and registers "tile(c,r" for
 // c 1..9, r 1..5 over it; leaves the load position below the sheet, so later pictures miss it.
 void LoadTileSheet();
+// Builds the ready images of the tile pictures that a board's first drawing would build.
+void PrepareTileImages();
 std::string MainWindowCaption();                    // "Velmora 0.96 made by " + the author's name + " "
 std::string SpotName(int32_t column, int32_t row);  // "spot(c,r)"
 void CreateSpots();                                 // the 84 spots, row by row

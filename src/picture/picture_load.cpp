@@ -47,9 +47,27 @@ void CaptureBitmap(const Bitmap& bitmap, int32_t /*width*/, int32_t /*height*/) 
   const int32_t lx = LoadPositionX();
   const int32_t ly = LoadPositionY();
   CutToMemory(lx, ly, w, h);
-  // Row by row, the order the memory is laid out in; every cell is written once either way.
+  // Cell (lx + i, ly + j) takes the bitmap's pixel (i, j) for i in 1..w and j in 1..h, the bitmap
+  // counted from 0: its column 0 and row 0 are never read, and column w and row h, outside it,
+  // read as the invalid colour. Copied a row at a time, clipped to the memory once per row.
+  const int64_t x_from = std::max<int64_t>(1, int64_t{lx} + 1);
+  const int64_t x_to = std::min<int64_t>(kMemoryWidth, int64_t{lx} + w);
+  if (x_from > x_to) return;
+  uint32_t* const cells = StoreCells();
   for (int32_t j = 1; j <= h; ++j) {
-    for (int32_t i = 1; i <= w; ++i) SetCellIfInside(int64_t{lx} + i, int64_t{ly} + j, BitmapPixel(bitmap, i, j));
+    const int64_t y = int64_t{ly} + j;
+    if (y < 1) continue;
+    if (y > kMemoryHeight) break;
+    uint32_t* const out = cells + (y - 1) * kMemoryWidth + (x_from - 1);
+    // The cells from x_from up to inside_to have their pixel in the bitmap's row j.
+    const int64_t inside_to = j < bitmap.height ? std::min<int64_t>(x_to, int64_t{lx} + bitmap.width - 1) : x_from - 1;
+    const int64_t inside = std::max<int64_t>(0, inside_to - x_from + 1);
+    if (inside > 0) {
+      const uint32_t* const from =
+          bitmap.pixels.data() + static_cast<size_t>(j) * static_cast<size_t>(bitmap.width) + (x_from - lx);
+      std::transform(from, from + inside, out, tavixunit::PixelToColour);
+    }
+    std::fill(out + inside, out + (x_to - x_from + 1), tavixunit::kInvalidColour);
   }
 }
 

@@ -111,6 +111,24 @@ bool StartVideo() {
   return false;
 }
 
+// Xlib's input method parses the whole Compose table (half a megabyte of text, a tenth of the
+// start) while SDL opens the display. The program never takes composed text from the window
+// system: keys are read by their place and accents are the program's own (the Greek keyboard's
+// tonos key), so the video starts with an empty table and the player's setting is put back at
+// once for anything the program starts later.
+bool StartVideoWithoutComposeTable() {
+  const char* own = std::getenv("XCOMPOSEFILE");
+  const std::string saved = own != nullptr ? own : "";
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+  const bool started = StartVideo();
+  if (own != nullptr) {
+    setenv("XCOMPOSEFILE", saved.c_str(), 1);
+  } else {
+    unsetenv("XCOMPOSEFILE");
+  }
+  return started;
+}
+
 bool EnsureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
   if (state.no_display) return false;
@@ -119,7 +137,7 @@ bool EnsureVideo() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL drops a click that comes within 10 ms of the window getting focus; Win32 delivers it.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  state.no_display = !StartVideo();
+  state.no_display = !StartVideoWithoutComposeTable();
   return !state.no_display;
 }
 

@@ -1,5 +1,10 @@
 // Sound through SDL's audio queue: each new sound clears what is queued, so it cuts the one
 // playing. A machine without an audio device stays silent; nothing is ever reported.
+//
+// SDL's audio subsystem keeps threads of its own (the device's mixer, the driver's hot-plug
+// watch) that wake the process many times a second even with no device open. So the subsystem
+// runs only while a sound plays: it starts with the first sound, and stops when the device is
+// closed after its queue ran dry or when no device could be opened.
 
 #include <SDL.h>
 
@@ -8,61 +13,97 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/files.h"
 
 namespace tavixunit::backend {
 namespace {
 
+// Far above any sound of the game; a bigger file is not read at all.
+constexpr size_t kSoundFileLimit = size_t{64} << 20;
+// After a device failed to open, sounds stay silent this long before the next try, so that a
+// machine without sound does not probe its drivers at every click.
+constexpr uint32_t kRetryMs = 30000;
+
 struct State {
-  bool tried = false;
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec device_format{};
+  bool failed = false;  // the last open failed, at failed_at
+  uint32_t failed_at = 0;
 };
 
 State state;
 
+void StopAudio() {
+  if (state.device != 0) SDL_CloseAudioDevice(state.device);
+  state.device = 0;
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The device, opened paused; false (and no audio subsystem left running) when there is none.
 bool OpenDevice() {
-  if (state.tried) return state.device != 0;
-  state.tried = true;
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (state.device != 0) return true;
+  if (state.failed && SDL_GetTicks() - state.failed_at < kRetryMs) return false;
+  state.failed = false;
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
   want.samples = 2048;
-  state.device = SDL_OpenAudioDevice(nullptr, 0, &want, &state.device_format, SDL_AUDIO_ALLOW_ANY_CHANGE);
-  if (state.device == 0) return false;
-  SDL_PauseAudioDevice(state.device, 0);
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    state.device = SDL_OpenAudioDevice(nullptr, 0, &want, &state.device_format, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  }
+  if (state.device != 0) return true;
+  StopAudio();
+  state.failed = true;
+  state.failed_at = SDL_GetTicks();
+  return false;
+}
+
+// The wave file in the device's format; false when it cannot be read or converted. The file is
+// read through the shared bounded reader: a pipe or a device in its place must not block.
+bool LoadSound(const std::string& path, std::vector<uint8_t>& samples) {
+  std::string bytes;
+  if (!ReadFileContents(path, kSoundFileLimit, bytes)) return false;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (source == nullptr) return false;
+  SDL_AudioSpec file_format;
+  uint8_t* data = nullptr;
+  uint32_t length = 0;
+  if (SDL_LoadWAV_RW(source, 1, &file_format, &data, &length) == nullptr) return false;
+  if (!OpenDevice()) {
+    SDL_FreeWAV(data);
+    return false;
+  }
+  const SDL_AudioSpec& to = state.device_format;
+  SDL_AudioCVT cvt;
+  const int built = SDL_BuildAudioCVT(&cvt, file_format.format, file_format.channels, file_format.freq, to.format,
+                                      to.channels, to.freq);
+  if (built < 0) {
+    SDL_FreeWAV(data);
+    return false;
+  }
+  samples.assign(data, data + length);
+  SDL_FreeWAV(data);
+  if (built == 1) {
+    samples.resize(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    cvt.buf = samples.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) return false;
+    samples.resize(static_cast<size_t>(cvt.len_cvt));
+  }
   return true;
 }
 
 }  // namespace
 
 void PlaySoundFile(const std::string& path) {
-  if (!OpenDevice()) return;
-  SDL_AudioSpec file_format;
-  uint8_t* data = nullptr;
-  uint32_t length = 0;
-  if (SDL_LoadWAV(path.c_str(), &file_format, &data, &length) == nullptr) return;
-  SDL_AudioCVT cvt;
-  const int built =
-      SDL_BuildAudioCVT(&cvt, file_format.format, file_format.channels, file_format.freq, state.device_format.format,
-                        state.device_format.channels, state.device_format.freq);
-  if (built < 0) {
-    SDL_FreeWAV(data);
-    return;
-  }
-  std::vector<uint8_t> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
-  std::copy(data, data + length, buffer.begin());
-  SDL_FreeWAV(data);
-  uint32_t out_length = length;
-  if (built == 1) {
-    cvt.buf = buffer.data();
-    cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) != 0) return;
-    out_length = static_cast<uint32_t>(cvt.len_cvt);
-  }
+  std::vector<uint8_t> samples;
+  if (!LoadSound(path, samples)) return;
   SDL_ClearQueuedAudio(state.device);
-  SDL_QueueAudio(state.device, buffer.data(), out_length);
+  SDL_QueueAudio(state.device, samples.data(), static_cast<uint32_t>(samples.size()));
+  // Started only now that the sound is queued: a fresh device's first buffer is the sound, not
+  // silence.
+  SDL_PauseAudioDevice(state.device, 0);
 }
 
 void StopSound() {
@@ -79,7 +120,7 @@ int32_t QueuedSoundMs() {
 
 void ReleaseDrainedSound() {
   if (state.device == 0 || SDL_GetQueuedAudioSize(state.device) != 0) return;
-  SDL_CloseAudioDevice(state.device);
+  StopAudio();
   state = State{};
 }
 

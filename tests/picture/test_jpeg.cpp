@@ -157,6 +157,19 @@ TEST_F(QimJpegTest, CaptureSkipsTheFirstColumnAndRowAndReadsInvalidPastTheLast) 
   EXPECT_EQ(record.y2, 205);
 }
 
+TEST_F(QimJpegTest, PictureStartingBeforeTheMemoryIsCapturedFromTheFirstCell) {
+  MakeJpeg("early.jpg", 40, 30);
+  const Bitmap decoded = LoadJPEG("early.jpg");
+  SetLoadPosition(-5, -3);
+  LoadJpegPicture("early.jpg");
+  for (int32_t y = 1; y <= 27; ++y) {
+    for (int32_t x = 1; x <= 35; ++x)
+      ASSERT_EQ(GetStorePixel(x, y), BitmapPixel(decoded, x + 5, y + 3)) << x << "," << y;
+  }
+  EXPECT_EQ(GetStorePixel(35, 1), kInvalidColour);  // the column past the bitmap
+  EXPECT_EQ(GetStorePixel(36, 1), 0u);
+}
+
 TEST_F(QimJpegTest, PictureReachingPastTheMemoryIsLoadedInPart) {
   MakeJpeg("wide.jpg", 300, 200);
   SetLoadPosition(2200, 0);

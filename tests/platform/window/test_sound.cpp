@@ -1,17 +1,25 @@
 // Sound through SDL's audio: a played file reaches the device (SDL's disk driver writes what it
-// plays to a file), and a machine without an audio device stays silent without failing.
+// plays to a file), a machine without an audio device stays silent without failing, a pipe in
+// place of a sound file does not block, and no audio thread stays behind a closed device.
 
+#include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <thread>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/services.h"
 
 namespace tu = tavixunit;
@@ -45,6 +53,24 @@ std::string WriteTone(const std::string& path) {
   return path;
 }
 
+// Whether the file SDL's disk driver writes holds a loud sample.
+bool HasLoudSample(const std::string& raw) {
+  std::ifstream in(raw, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const int16_t sample =
+        static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+    if (sample > 4000 || sample < -4000) return true;
+  }
+  return false;
+}
+
+size_t ThreadCount() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
 TEST(RealSound, PlayedFileReachesTheDevice) {
   const std::string tone = WriteTone(::testing::TempDir() + "velmora_tone.wav");
   const std::string raw = ::testing::TempDir() + "velmora_disk_audio.raw";
@@ -55,15 +81,45 @@ TEST(RealSound, PlayedFileReachesTheDevice) {
   tu::PlaySoundFile(tone);
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
   tu::StopSound();
-  std::ifstream in(raw, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  bool loud = false;
-  for (size_t i = 0; i + 1 < bytes.size() && !loud; i += 2) {
-    const int16_t sample =
-        static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
-    loud = sample > 4000 || sample < -4000;
+  EXPECT_TRUE(HasLoudSample(raw));
+  std::remove(raw.c_str());
+  std::remove(tone.c_str());
+}
+
+TEST(RealSound, PipeInPlaceOfASoundFileIsSilenceWithoutBlocking) {
+  const std::string pipe = ::testing::TempDir() + "velmora_pipe.wav";
+  std::remove(pipe.c_str());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::future<void> played = std::async(std::launch::async, [&] { tu::PlaySoundFile(pipe); });
+  const bool returned = played.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  EXPECT_TRUE(returned) << "the sound waited for a writer to the pipe";
+  if (!returned) close(open(pipe.c_str(), O_WRONLY));  // a writer that ends at once frees it
+  played.wait();
+  std::remove(pipe.c_str());
+}
+
+// A drained device is closed with the whole audio subsystem, so none of its threads keeps waking
+// the process; the next sound starts it again and plays.
+TEST(RealSound, DrainedDeviceLeavesNoAudioThreadAndTheNextSoundPlays) {
+  const std::string tone = WriteTone(::testing::TempDir() + "velmora_tone3.wav");
+  const std::string raw = ::testing::TempDir() + "velmora_disk_audio3.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  tu::StopSound();
+  tu::backend::ReleaseDrainedSound();
+  const size_t threads = ThreadCount();
+  for (int round = 0; round < 2; ++round) {
+    std::remove(raw.c_str());
+    tu::PlaySoundFile(tone);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(tu::backend::QueuedSoundMs(), 0);
+    tu::backend::ReleaseDrainedSound();
+    EXPECT_EQ(tu::backend::QueuedSoundMs(), -1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "round " << round;
+    EXPECT_EQ(ThreadCount(), threads) << "round " << round;
+    EXPECT_TRUE(HasLoudSample(raw)) << "round " << round;
   }
-  EXPECT_TRUE(loud) << bytes.size() << " bytes written";
   std::remove(raw.c_str());
   std::remove(tone.c_str());
 }
@@ -75,6 +131,8 @@ TEST(RealSound, NoAudioDeviceIsSilence) {
       {
         setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
         tu::PlaySoundFile(tone);
+        // Nothing of the audio subsystem stays running behind the failed open.
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0) std::exit(2);
         tu::PlaySoundFile(tone);
         tu::StopSound();
         std::exit(0);

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/services.h"
@@ -20,6 +21,10 @@ namespace xv = velmora::xvfb;
 namespace {
 
 constexpr const char* kTitle = "Velmora window test";
+
+// The player's Compose table setting before anything of the window started.
+const char* const kComposeSetting = std::getenv("XCOMPOSEFILE");
+const std::string kComposeAtStart = kComposeSetting != nullptr ? kComposeSetting : "(none)";
 
 class RealWindow : public ::testing::Test {
  protected:
@@ -96,10 +101,18 @@ TEST_F(RealWindow, GreekLayoutIsDetectedAndKeysKeepTheirPlaceCodes) {
   EXPECT_EQ(tu::DetectKeyboardLayout(), "english");
   xv::Run("setxkbmap gr");
   EXPECT_EQ(tu::DetectKeyboardLayout(), "greek");
-  // The key that prints alpha on a Greek keyboard is still the A key.
+  // The key that prints alpha on a Greek keyboard is still the A key, also right after the
+  // layout's dead accent key (the window system's Compose table is not loaded).
+  EXPECT_EQ(Press("Greek_alpha"), 'A');
+  EXPECT_EQ(Press("dead_acute"), 186);
   EXPECT_EQ(Press("Greek_alpha"), 'A');
   xv::Run("setxkbmap us");
   EXPECT_EQ(tu::DetectKeyboardLayout(), "english");
+}
+
+TEST_F(RealWindow, ThePlayersComposeSettingIsLeftAsItWas) {
+  const char* now = std::getenv("XCOMPOSEFILE");
+  EXPECT_EQ(now != nullptr ? now : "(none)", kComposeAtStart);
 }
 
 TEST_F(RealWindow, KeypadDigitsFollowNumLock) {
