@@ -18,7 +18,7 @@ constexpr int32_t kHintShowTime = 2000;  // ms the frames of a hint stay
 constexpr int32_t kHintInset = 9;        // the hint frame lies inside the red pick mark
 constexpr int32_t kHintWidth = 4;
 constexpr uint32_t kHintColour = tavixunit::MakeColour(255, 0, 255);  // no tile is drawn in magenta
-constexpr int32_t kSolvableDealTries = 200;  // numbered deals tried before one that may not clear is kept
+constexpr int32_t kSolvableDealTries = 20;  // numbered deals tried before one that may not clear is kept
 constexpr char kStuckText[] =
     "No pair is left: shuffle the rest, or deal a new game?\n\nYes shuffles the tiles left, No deals a new game.";
 constexpr char kNoPairAfterShuffleText[] = "No pair can be made of the tiles left, even shuffled: a new game is dealt.";

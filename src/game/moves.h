@@ -18,14 +18,15 @@ struct CellPair {
 // Every pair of cells that a pick would take off `cells` now, in a fixed order: by the first cell
 // row by row, then by the second. A kind of four or six tiles gives several pairs.
 std::vector<CellPair> LegalPairsOn(const BoardCells& cells);
-bool HasLegalPairOn(const BoardCells& cells);  // stops at the first pair found
-std::vector<CellPair> LegalPairs();            // on the game's board
-int32_t MovesLeft();                           // how many pairs LegalPairs gives
-bool BoardStuck();                             // tiles left on the board and no pair among them
+bool HasLegalPairOn(const BoardCells& cells);                   // stops at the first pair found
+bool PairLegalOn(const BoardCells& cells, Spot one, Spot two);  // one pair, as LegalPairsOn judges it
+std::vector<CellPair> LegalPairs();                             // on the game's board
+int32_t MovesLeft();                                            // how many pairs LegalPairs gives
+bool BoardStuck();                                              // tiles left on the board and no pair among them
 
 // ---- Shuffle ---------------------------------------------------------------------------------------
-constexpr int32_t kShuffleTries = 40;            // arrangements tried before the best one is kept
-constexpr int64_t kShuffleSolverBudget = 20000;  // solver nodes allowed to each arrangement
+constexpr int32_t kShuffleTries = 12;           // arrangements tried before the best one is kept
+constexpr int64_t kShuffleSolverBudget = 5000;  // solver nodes allowed to each arrangement
 
 struct ShuffleOutcome {
   bool has_pair = false;   // at least one pair is legal afterwards

@@ -44,6 +44,10 @@ struct Search {
 
 int32_t IndexOf(Spot spot) { return CellIndex(spot.column, spot.row); }
 
+Spot SpotOf(int32_t index) {
+  return {static_cast<uint8_t>(index % kColumns + 1), static_cast<uint8_t>(index / kColumns + 1)};
+}
+
 void Take(Search& search, const CellPair& pair, uint8_t kind, bool out) {
   const int32_t one = IndexOf(pair.one);
   const int32_t two = IndexOf(pair.two);
@@ -55,6 +59,54 @@ void Take(Search& search, const CellPair& pair, uint8_t kind, bool out) {
   search.tiles += out ? -2 : 2;
 }
 
+constexpr int32_t kMostClearedAtOnce = 6;  // a dealt kind has at most six tiles
+
+// Pairs that take every tile of `kind` off now, one after another, into `pairs`; false when no
+// order of legal pairs does. `tiles` are the kind's cells still on `cells`.
+bool ClearsKind(BoardCells& cells, std::vector<int32_t>& tiles, std::vector<CellPair>& pairs) {
+  if (tiles.empty()) return true;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    for (size_t j = i + 1; j < tiles.size(); ++j) {
+      const CellPair pair{SpotOf(tiles[i]), SpotOf(tiles[j])};
+      if (!PairLegalOn(cells, pair.one, pair.two)) continue;
+      const uint8_t kind = cells[tiles[i]];
+      const int32_t one = tiles[i];
+      const int32_t two = tiles[j];
+      cells[one] = kEmptyCell;
+      cells[two] = kEmptyCell;
+      tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(j));
+      tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(i));
+      pairs.push_back(pair);
+      if (ClearsKind(cells, tiles, pairs)) return true;
+      pairs.pop_back();
+      tiles.insert(tiles.begin() + static_cast<std::ptrdiff_t>(i), one);
+      tiles.insert(tiles.begin() + static_cast<std::ptrdiff_t>(j), two);
+      cells[one] = kind;
+      cells[two] = kind;
+    }
+  }
+  return false;
+}
+
+// A kind whose tiles can all leave now can go at once: taking them only empties cells, so every
+// line of a way to clear the rest stays open, and no later choice needs them. The pairs, or none.
+std::vector<CellPair> WholeKindNow(const Search& search, const std::vector<CellPair>& moves) {
+  std::array<bool, kKindValues> tried{};
+  for (const CellPair& move : moves) {
+    const uint8_t kind = search.cells[IndexOf(move.one)];
+    if (tried[kind] || search.counts[kind] > kMostClearedAtOnce) continue;
+    tried[kind] = true;
+    std::vector<int32_t> tiles;
+    for (int32_t index = 0; index < kCells; ++index) {
+      if (search.cells[index] == kind) tiles.push_back(index);
+    }
+    BoardCells cells = search.cells;
+    std::vector<CellPair> pairs;
+    if (ClearsKind(cells, tiles, pairs)) return pairs;
+  }
+  return {};
+}
+
 bool Clears(Search& search) {
   if (search.tiles == 0) return true;
   if (search.failed.contains(search.occupied)) return false;
@@ -63,13 +115,19 @@ bool Clears(Search& search) {
     return false;
   }
   std::vector<CellPair> moves = LegalPairsOn(search.cells);
-  // The last two tiles of a kind that pair now can go at once: taking them only empties cells, so
-  // every line of a way to clear the rest stays open.
-  for (const CellPair& move : moves) {
-    if (search.counts[search.cells[IndexOf(move.one)]] == 2) {
-      moves = {move};
-      break;
+  if (const std::vector<CellPair> whole = WholeKindNow(search, moves); !whole.empty()) {
+    const uint8_t kind = search.cells[IndexOf(whole.front().one)];
+    for (const CellPair& pair : whole) {
+      Take(search, pair, kind, true);
+      search.path.push_back(pair);
     }
+    if (Clears(search)) return true;
+    for (auto pair = whole.rbegin(); pair != whole.rend(); ++pair) {
+      search.path.pop_back();
+      Take(search, *pair, kind, false);
+    }
+    if (!search.out_of_budget) search.failed.insert(search.occupied);
+    return false;
   }
   // Kinds with few tiles left first: they have the fewest ways to go wrong.
   std::stable_sort(moves.begin(), moves.end(), [&search](const CellPair& a, const CellPair& b) {

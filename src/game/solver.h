@@ -12,7 +12,7 @@
 namespace velmora {
 
 // ---- Solver ------------------------------------------------------------------------------------------
-constexpr int64_t kSolverBudget = 200000;  // nodes: boards looked at
+constexpr int64_t kSolverBudget = 50000;  // nodes: boards looked at
 
 enum class SolveAnswer { kCleared, kNoSolution, kUnknown };
 

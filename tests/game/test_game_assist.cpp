@@ -42,11 +42,9 @@ class GameAssist : public GameTest {
     Turns();
   }
   void PressControlZ() {
-    Script({[] {
-      ts::PushKeyDown(tavixunit::kVkControl);
-      ts::PushKey('Z');
-      ts::PushKeyUp(tavixunit::kVkControl);
-    }});
+    // Control is held while Z goes down and up, as a player's fingers do.
+    Script({[] { ts::PushKeyDown(tavixunit::kVkControl); }, [] { ts::PushKey('Z'); },
+            [] { ts::PushKeyUp(tavixunit::kVkControl); }});
     Turns();
   }
   static std::map<uint8_t, int32_t> KindCounts() {

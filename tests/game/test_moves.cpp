@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,30 @@ TEST_F(Moves, LegalPairsInScanOrder) {
         EXPECT_EQ(listed, PairJoins(cells, a, b)) << c.what << " at " << one << " and " << two;
       }
     }
+  }
+}
+
+// The legal pairs come from a quicker test of the line than the pick's walk: both must agree.
+TEST_F(Moves, LegalPairsAgreeWithThePickOnRandomBoards) {
+  std::mt19937 random(20261216);
+  for (int32_t board = 0; board < 150; ++board) {
+    const int32_t fill_percent = static_cast<int32_t>(random() % 100);
+    BoardCells cells{};
+    for (uint8_t& cell : cells) {
+      cell = static_cast<int32_t>(random() % 100) < fill_percent ? static_cast<uint8_t>(1 + random() % 3) : 0;
+    }
+    const std::vector<CellPair> pairs = LegalPairsOn(cells);
+    int32_t joined = 0;
+    for (int32_t one = 0; one < kCells; ++one) {
+      for (int32_t two = one + 1; two < kCells; ++two) {
+        const Spot a{static_cast<uint8_t>(one % kColumns + 1), static_cast<uint8_t>(one / kColumns + 1)};
+        const Spot b{static_cast<uint8_t>(two % kColumns + 1), static_cast<uint8_t>(two / kColumns + 1)};
+        const bool joins = PairJoins(cells, a, b);
+        EXPECT_EQ(PairLegalOn(cells, a, b), joins) << "board " << board << " cells " << one << ", " << two;
+        joined += joins ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(static_cast<int32_t>(pairs.size()), joined) << "board " << board;
   }
 }
 
@@ -319,7 +344,7 @@ TEST_F(Moves, SolverClearsStatedDealsWithPairsThePickTakes) {
   for (uint32_t number = 100; number < 110; ++number) {
     DealNumberedBoard(number);
     const BoardCells cells = CurrentCells();
-    const Solution solution = SolveBoard(cells);
+    const Solution solution = SolveBoard(cells, 5000);
     if (solution.answer == SolveAnswer::kCleared) {
       EXPECT_EQ(solution.pairs.size(), 42u) << number;
       EXPECT_TRUE(PlaysOut(cells, solution.pairs)) << number;
