@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "game/assist.h"
 #include "game/game_screen.h"
 #include "game/game_sound.h"
 #include "game/identity.h"
@@ -51,9 +52,12 @@ void ShowWin() {
   const int64_t play_time = PlayTime();
   PlayGameSound("reville.wav");
   qim::DrawJpegFile("velmorawin", (tu::WindowWidth() - 600) / 2, (tu::WindowHeight() - 480) / 2);
-  tu::ShowMessageBox(" ", WinText(play_time), "OK", "I", "APPLICATION");
+  // An assisted win is told as such and kept out of the Hall of Fame.
+  const bool assisted = GameAssisted();
+  tu::ShowMessageBox(" ", assisted ? AssistedWinText(WinText(play_time)) : WinText(play_time), "OK", "I",
+                     "APPLICATION");
   const int32_t time = ClampedTime(play_time);
-  if (halloffame::QualifyingRank(time) != 0) halloffame::HallOfFameEntry("", "", time);
+  if (!assisted && halloffame::QualifyingRank(time) != 0) halloffame::HallOfFameEntry("", "", time);
   NewGame();
   BuildScreen();
 }
@@ -91,7 +95,7 @@ bool HandleButtons() {
     halloffame::ShowHallOfFame();
   } else if (Clicked("about")) {
     PlayGameSound("gong.wav");
-    tu::ShowMessageBox("Velmora..", AboutText(PlayTime()), "OK", "", "APPLICATION");
+    tu::ShowMessageBox("Velmora..", AboutText(PlayTime()) + "\n" + DealText(), "OK", "", "APPLICATION");
   } else if (SettingsAsked()) {
     ShowSettingsWindow();
   } else {
@@ -117,6 +121,7 @@ void HandleBoardClick() {
       for (int32_t i = 0; i < outcome.redraw_count; ++i) {
         DrawCell(outcome.redraw[static_cast<size_t>(i)].column, outcome.redraw[static_cast<size_t>(i)].row);
       }
+      if (outcome.pair_left) AfterPairLeft();
     }
   }
   state.clicked_name.clear();
@@ -183,14 +188,14 @@ void GameTurn() {
     return;
   }
   tavixgui::GuiStep();
-  if (HandleButtons()) return;
+  if (HandleButtons() || AssistTurn()) return;
   HandleBoardClick();
   if (tavixgui::ExitRequested()) ExitGame();
 }
 
 void NewGame() {
   ClearBoard();
-  DealBoard();
+  DealGameBoard();
   state.start_time = ClockNow();
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/assist.h"
 #include "game/game_sound.h"
 #include "game/rules.h"
 #include "game/settings_window.h"
@@ -81,17 +82,20 @@ void BuildScreen() {
   tavixgui::DeleteObject(kMainWindow, "NAME");
   CreateSpots();
   DrawBoard();
+  DrawDealLine();
   ClearSelection();
   int32_t x = kBoardX;
   int32_t y = kButtonRowY;
-  for (const ButtonSpec& button : kButtons) {
+  auto create = [&x, &y](const ButtonSpec& button) {
     const std::string caption =
         std::string(button.name) == "sound" ? (SoundOn() ? kSoundOnCaption : kSoundOffCaption) : button.caption;
     tavixgui::CreateObject(button.name, "buttonc", caption, "", "", "", x, y, 0, 0);
     const std::string last = tavixgui::LastCreatedName();
     x = tavixgui::GetObjectMetric(last, "X2") + kButtonGap;
     y = tavixgui::GetObjectMetric(last, "Y1");
-  }
+  };
+  for (const ButtonSpec& button : kButtons) create(button);
+  for (const ButtonSpec& button : kExtraButtons) create(button);
   CreateSettingsButton(x, y);  // last in the row
   tavixgui::RedrawAll();
   tavixgui::ClearActivated();

@@ -34,16 +34,15 @@ struct State {
   std::array<PathMark, kCells> marks{};
   DrawSource draw_source;
   std::mt19937 generator;
+  uint32_t deal_number = 0;
+  std::vector<RemovedPair> removed;  // the undo record, latest last
+  // The board the pairing walk reads: the game's own, or one handed to PairJoins.
+  const BoardCells* walk_cells = nullptr;
 };
 
 State state;
 
 bool OnBoard(int32_t column, int32_t row) { return column >= 1 && column <= kColumns && row >= 1 && row <= kRows; }
-
-int32_t CellIndex(int32_t column, int32_t row) {
-  assert(OnBoard(column, row) && "cell off the board");
-  return (row - 1) * kColumns + (column - 1);
-}
 
 bool IsDealtKind(int32_t kind) {
   if (kind < 1 || kind > kTileKinds) return false;
@@ -60,16 +59,35 @@ int32_t Draw() {
 
 bool IsVertical(Direction direction) { return direction == Direction::kUp || direction == Direction::kDown; }
 
+// A cell as the pairing walk sees it.
+uint8_t WalkCell(int32_t column, int32_t row) {
+  if (!OnBoard(column, row)) return kEmptyCell;
+  const BoardCells& cells = state.walk_cells != nullptr ? *state.walk_cells : state.cells;
+  return cells[CellIndex(column, row)];
+}
+
 }  // namespace
+
+int32_t CellIndex(int32_t column, int32_t row) {
+  assert(OnBoard(column, row) && "cell off the board");
+  return (row - 1) * kColumns + (column - 1);
+}
 
 // ---- Board ---------------------------------------------------------------------------------------
 
-void ClearBoard() { state.cells.fill(kEmptyCell); }
+void ClearBoard() {
+  state.cells.fill(kEmptyCell);
+  state.removed.clear();
+}
+
+void DealBoard() { DealNumberedBoard(tavixunit::TickCount()); }
 
 // The deal runs in two passes: first it decides how many tiles of each kind there are (always in
 // pairs, at most six of a kind), then it scatters them cell by cell.
-void DealBoard() {
-  if (!state.draw_source) state.generator.seed(tavixunit::TickCount());
+void DealNumberedBoard(uint32_t number) {
+  state.deal_number = number;
+  state.removed.clear();
+  if (!state.draw_source) state.generator.seed(number);
   std::array<int32_t, kTileKinds + 1> counters{};
 
   int32_t assigned = 0;
@@ -113,6 +131,10 @@ std::string TilePictureName(int32_t kind) {
 
 void SetDrawSource(DrawSource source) { state.draw_source = std::move(source); }
 
+uint32_t DealNumber() { return state.deal_number; }
+
+BoardCells CurrentCells() { return state.cells; }
+
 // ---- Selection -----------------------------------------------------------------------------------
 
 void ClearSelection() {
@@ -150,6 +172,7 @@ SelectionOutcome ResolveSelection() {
   if (Cell(one.column, one.row) == kEmptyCell && Cell(two.column, two.row) == kEmptyCell) return outcome;
   // The walk is not symmetric, so the pair is tried from both ends.
   if (PairAllowed(one.column, one.row, two.column, two.row) || PairAllowed(two.column, two.row, one.column, one.row)) {
+    state.removed.push_back({one, two, Cell(one.column, one.row)});
     SetCell(one.column, one.row, kEmptyCell);
     SetCell(two.column, two.row, kEmptyCell);
     state.tiles_left -= 2;
@@ -165,7 +188,7 @@ Spot SecondSpot() { return state.spot2; }
 // ---- Pairing rule -------------------------------------------------------------------------------
 
 bool PairAllowed(int32_t column1, int32_t row1, int32_t column2, int32_t row2) {
-  if (Cell(column1, row1) != Cell(column2, row2)) return false;
+  if (WalkCell(column1, row1) != WalkCell(column2, row2)) return false;
   const bool same_column = column1 == column2 && (row1 - row2 == 1 || row2 - row1 == 1);
   const bool same_row = row1 == row2 && (column1 - column2 == 1 || column2 - column1 == 1);
   if (same_column || same_row) return true;
@@ -206,7 +229,7 @@ bool FindPath(Direction direction, int32_t turns, bool first, int32_t column, in
     }
     if (turns > 2) return false;
     if (column == target_column && row == target_row) return true;
-    if (!first && Cell(column, row) != kEmptyCell) return false;
+    if (!first && WalkCell(column, row) != kEmptyCell) return false;
 
     const bool vertical = IsVertical(direction);
     const uint8_t axis = vertical ? kVerticalMark : kHorizontalMark;
@@ -219,7 +242,7 @@ bool FindPath(Direction direction, int32_t turns, bool first, int32_t column, in
       mark.axis |= axis;
       mark.turns = static_cast<uint8_t>(turns);
       if (column == target_column && row == target_row) return true;
-      if (!first && Cell(column, row) != kEmptyCell) return false;
+      if (!first && WalkCell(column, row) != kEmptyCell) return false;
       if (vertical) {
         if (FindPath(Direction::kRight, turns + 1, false, column + 1, row, target_column, target_row)) return true;
         if (FindPath(Direction::kLeft, turns + 1, false, column - 1, row, target_column, target_row)) return true;
@@ -234,6 +257,40 @@ bool FindPath(Direction direction, int32_t turns, bool first, int32_t column, in
     // Stepped off the board: go round again, and the ring test above carries the line outside.
   }
 }
+
+bool PairJoins(const BoardCells& cells, Spot one, Spot two) {
+  if (!OnBoard(one.column, one.row) || !OnBoard(two.column, two.row)) return false;
+  if (one.column == two.column && one.row == two.row) return false;
+  const uint8_t kind = cells[CellIndex(one.column, one.row)];
+  if (kind == kEmptyCell || kind != cells[CellIndex(two.column, two.row)]) return false;
+  const BoardCells* const before = state.walk_cells;
+  state.walk_cells = &cells;
+  const bool joins =
+      PairAllowed(one.column, one.row, two.column, two.row) || PairAllowed(two.column, two.row, one.column, one.row);
+  state.walk_cells = before;
+  return joins;
+}
+
+// ---- Undo record -----------------------------------------------------------------------------------
+
+std::optional<RemovedPair> UndoPair() {
+  if (state.removed.empty()) return std::nullopt;
+  const RemovedPair pair = state.removed.back();
+  if (Cell(pair.one.column, pair.one.row) != kEmptyCell || Cell(pair.two.column, pair.two.row) != kEmptyCell) {
+    return std::nullopt;  // the board changed under the record (a load by another path): leave it be
+  }
+  state.removed.pop_back();
+  SetCell(pair.one.column, pair.one.row, pair.kind);
+  SetCell(pair.two.column, pair.two.row, pair.kind);
+  state.tiles_left += 2;
+  return pair;
+}
+
+const std::vector<RemovedPair>& RemovedPairs() { return state.removed; }
+
+void ClearUndoRecord() { state.removed.clear(); }
+
+void RecordRemovedPair(const RemovedPair& pair) { state.removed.push_back(pair); }
 
 // ---- Module --------------------------------------------------------------------------------------
 

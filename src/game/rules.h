@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -21,13 +23,20 @@ constexpr uint8_t kEmptyCell = 0;
 // ---- Board -------------------------------------------------------------------------------------
 // Cells are addressed by column 1..12 (left to right) and row 1..7 (top to bottom); 0 is empty,
 // 1..45 a tile kind. A cell off the board reads as empty and ignores writes.
-void ClearBoard();                                         // all cells 0; tiles left untouched
-void DealBoard();                                          // fresh random deal, tiles left 84
+using BoardCells = std::array<uint8_t, kCells>;  // row by row, each row left to right
+void ClearBoard();                               // all cells 0 and no undo record; tiles left untouched
+// Fresh random deal, tiles left 84, no undo record. Its number is the tick count: the deal of the
+// same number comes again from DealNumberedBoard.
+void DealBoard();
+void DealNumberedBoard(uint32_t number);                   // the deal seeded from `number`
+uint32_t DealNumber();                                     // the number of the latest deal
 uint8_t Cell(int32_t column, int32_t row);                 // value of a cell
 void SetCell(int32_t column, int32_t row, uint8_t value);  // for loading and tests
 int32_t TilesLeft();                                       // tiles on the board as counted
 void SetTilesLeft(int32_t count);                          // for loading
 std::string TilePictureName(int32_t kind);                 // "tile(c,r" on the sheet; kinds off 1..45 give "tile(9,5"
+BoardCells CurrentCells();                                 // a copy of the board
+int32_t CellIndex(int32_t column, int32_t row);            // place of an on-board cell in BoardCells
 
 // ---- Random source of the deal ------------------------------------------------------------------
 // A draw gives a uniform integer 0..44. By default every deal seeds a generator from the tick
@@ -58,6 +67,24 @@ bool PairAllowed(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
 // (it clears the path marks and exempts the start cell from the occupancy test).
 bool FindPath(Direction direction, int32_t turns, bool first, int32_t column, int32_t row, int32_t target_column,
               int32_t target_row);
+// Whether two cells of `cells` pair as a pick of them would: the rule tried from both ends, as
+// ResolveSelection does. Works on any board, the game's own included; empty cells never pair.
+bool PairJoins(const BoardCells& cells, Spot one, Spot two);
+
+// ---- Undo record -----------------------------------------------------------------------------------
+// Every pair that leaves the board through ResolveSelection is kept, the latest last. A deal, a
+// cleared board, a load and a shuffle start it empty; the saved game holds none of it.
+struct RemovedPair {
+  Spot one;
+  Spot two;
+  uint8_t kind = 0;
+};
+// Puts the latest removed pair back (tiles left + 2) and gives it; nothing when the record is empty
+// or one of its cells is no longer empty.
+std::optional<RemovedPair> UndoPair();
+const std::vector<RemovedPair>& RemovedPairs();   // the record, oldest first
+void ClearUndoRecord();                           // forget every removed pair
+void RecordRemovedPair(const RemovedPair& pair);  // for tests and callers that remove pairs themselves
 
 // ---- Module --------------------------------------------------------------------------------------
 void ResetRules();  // empty board, tiles left 0, free selection, default draw source

@@ -1,6 +1,7 @@
 // Saving and loading the board.
 #include "game/savegame.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -63,52 +64,64 @@ void SaveGame(const std::string& file_name) {
     ShowSaveMessage("Could not save " + file_name + " , the game was not saved..");
 }
 
-void LoadGame(const std::string& file_name) {
+SavedBoard ReadSavedBoard(const std::string& file_name) {
+  SavedBoard saved;
   tavixunit::FileReader file(file_name);
   if (file.Status() == tavixunit::FileStatus::kMissing || file.Status() == tavixunit::FileStatus::kRefused) {
-    ClearBoard();
-    ShowSaveMessage("Could not open " + file_name);
-    return;
+    saved.status = SavedBoardStatus::kMissing;
+    saved.message = "Could not open " + file_name;
+    return saved;
   }
-  // The whole file is read and checked before the board is touched, so a bad file cannot
-  // take the running game away.
-  std::array<uint8_t, kCells> cells{};
   std::string line;
   const std::string bad_file = "Could not load " + file_name + " , ";
   for (int32_t k = 1; k <= kCells; ++k) {
     const tavixunit::LineRead read = file.ReadLine(line);
     if (read == tavixunit::LineRead::kFailed) {
-      ShowSaveMessage(bad_file + "it could not be read..");
-      return;
+      saved.message = bad_file + "it could not be read..";
+      return saved;
     }
     if (read == tavixunit::LineRead::kEnd) {
-      ShowSaveMessage(bad_file + "it ends after line " + tavixunit::NumberText(k - 1) + " of " +
-                      tavixunit::NumberText(kCells) + "..");
-      return;
+      saved.message = bad_file + "it ends after line " + tavixunit::NumberText(k - 1) + " of " +
+                      tavixunit::NumberText(kCells) + "..";
+      return saved;
     }
     if (read == tavixunit::LineRead::kLongLine) {
-      ShowSaveMessage(bad_file + "line " + tavixunit::NumberText(k) + " is longer than " +
-                      tavixunit::NumberText(static_cast<int32_t>(tavixunit::kFileLineLimit)) + " characters..");
-      return;
+      saved.message = bad_file + "line " + tavixunit::NumberText(k) + " is longer than " +
+                      tavixunit::NumberText(static_cast<int32_t>(tavixunit::kFileLineLimit)) + " characters..";
+      return saved;
     }
     const CellLine cell = ReadCellValue(line);
     if (!cell.ok) {
-      ShowSaveMessage(bad_file + "line " + tavixunit::NumberText(k) + " " + cell.problem + "..");
-      return;
+      saved.message = bad_file + "line " + tavixunit::NumberText(k) + " " + cell.problem + "..";
+      return saved;
     }
-    cells[k - 1] = cell.value;
-  }
-  int32_t tiles = 0;
-  for (const uint8_t cell : cells) {
-    if (cell != kEmptyCell) ++tiles;
+    saved.cells[k - 1] = cell.value;
   }
   // A board without tiles would be won at once, with the load's three minutes as a winning time.
-  if (tiles == 0) {
-    ShowSaveMessage(bad_file + "it holds no tiles..");
+  if (std::all_of(saved.cells.begin(), saved.cells.end(), [](uint8_t cell) { return cell == kEmptyCell; })) {
+    saved.message = bad_file + "it holds no tiles..";
+    return saved;
+  }
+  saved.status = SavedBoardStatus::kRead;
+  return saved;
+}
+
+// The whole file is read and checked before the board is touched, so a bad file cannot take the
+// running game away.
+void LoadGame(const std::string& file_name) {
+  const SavedBoard saved = ReadSavedBoard(file_name);
+  if (saved.status == SavedBoardStatus::kMissing) ClearBoard();
+  if (saved.status != SavedBoardStatus::kRead) {
+    ShowSaveMessage(saved.message);
     return;
   }
-  for (int32_t k = 1; k <= kCells; ++k) SetCell((k - 1) % kColumns + 1, (k - 1) / kColumns + 1, cells[k - 1]);
+  int32_t tiles = 0;
+  for (int32_t k = 1; k <= kCells; ++k) {
+    SetCell((k - 1) % kColumns + 1, (k - 1) / kColumns + 1, saved.cells[k - 1]);
+    if (saved.cells[k - 1] != kEmptyCell) ++tiles;
+  }
   SetTilesLeft(tiles);
+  ClearUndoRecord();
 }
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/rules.h"
+
 namespace velmora {
 
 constexpr char kSaveGameFile[] = "savegame.vlm";
@@ -18,5 +20,14 @@ void SaveGame(const std::string& file_name);
 // is reported with what is wrong and leaves the board as it was. Values are stored as they stand; tiles left becomes
 // the count of non-empty cells.
 void LoadGame(const std::string& file_name);
+
+// What reading a saved game gave, without touching the game's board or showing anything.
+enum class SavedBoardStatus { kRead, kMissing, kBad };
+struct SavedBoard {
+  SavedBoardStatus status = SavedBoardStatus::kBad;
+  BoardCells cells{};
+  std::string message;  // when not read: what the player is told ("Could not open savegame.vlm")
+};
+SavedBoard ReadSavedBoard(const std::string& file_name);  // the checks of LoadGame, the board given back
 
 }  // namespace velmora

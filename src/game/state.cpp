@@ -2,6 +2,7 @@
 
 #include "game/state.h"
 
+#include "game/assist.h"
 #include "game/game_flow.h"
 #include "game/game_sound.h"
 #include "game/rules.h"
@@ -13,7 +14,8 @@
 namespace velmora {
 
 void ResetGameState() {
-  ResetRules();  // the saved game and the screen keep no state of their own
+  ResetRules();
+  ResetAssist();  // the saved game and the screen keep no state of their own
   ResetGameSound();
   ResetGameFlow();
   ResetSettings();

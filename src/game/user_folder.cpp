@@ -131,13 +131,17 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: velmora [--help | --version]\n"
+  return "Usage: velmora [--help | --version | --deal N | --solve [FILE]]\n"
          "\n"
          "Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
          "of at most two turns joins them through empty cells, and clear the board against the clock.\n"
          "\n"
          "  --help     show this text and end\n"
          "  --version  show the version and end\n"
+         "  --deal N   play the deal of number N (shown in the About box and above the board)\n"
+         "  --solve [FILE]  print the moves left and one way to clear a saved game (savegame.vlm of\n"
+         "             the game folder by default), without a window; exit code 0 solved, 1 no\n"
+         "             solution, 3 unknown, 2 a usage or file error\n"
          "\n"
          "The player's files (the Hall of Fame, the saved game, enviroment.nfo) are kept in\n"
          "$XDG_DATA_HOME/velmora, or ~/.local/share/velmora when XDG_DATA_HOME is not set.\n"

@@ -92,7 +92,8 @@ class Game : public ::testing::Test {
   }
   void Press(Button button) {
     const std::vector<Rect> buttons = GameSession::Buttons(Shot());
-    ASSERT_EQ(buttons.size(), static_cast<size_t>(kButtons));
+    // The row's first eight; the game's helps follow them.
+    ASSERT_GE(buttons.size(), static_cast<size_t>(kButtons));
     GameSession::ClickAt(buttons[button].MidX(), buttons[button].MidY());
   }
   // Until the screen shows this board, every tile without a mark on it.

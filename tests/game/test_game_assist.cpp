@@ -1,0 +1,218 @@
+// The game's helps on the headless machine: the extra buttons of the row, the hint's frames and
+// their time, undo by key and button, the shuffle, the box when no pair is left with both of its
+// answers, an assisted win kept out of the Hall of Fame, deals by number and the solvable-deals
+// setting.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/assist.h"
+#include "game/moves.h"
+#include "game/settings.h"
+#include "game/solver.h"
+#include "game_fixture.h"
+#include "halloffame/halloffame.h"
+#include "platform/types.h"
+
+namespace velmora::testing {
+namespace {
+
+class GameAssist : public GameTest {
+ protected:
+  // Whether the hint's magenta frame is drawn round a cell: its four sides, looked at midway.
+  static bool HintFramed(int32_t column, int32_t row) {
+    const int32_t x = CellX(column);
+    const int32_t y = CellY(row);
+    const int32_t edge = kHintInset + 1;
+    return Pixel(x + kTileWidth / 2, y + edge) == kHintColour &&
+           Pixel(x + kTileWidth / 2, y + kTileHeight - edge) == kHintColour &&
+           Pixel(x + edge, y + kTileHeight / 2) == kHintColour &&
+           Pixel(x + kTileWidth - edge, y + kTileHeight / 2) == kHintColour;
+  }
+  static int32_t FramedCells() {
+    int32_t framed = 0;
+    for (int32_t row = 1; row <= kRows; ++row) {
+      for (int32_t column = 1; column <= kColumns; ++column) framed += HintFramed(column, row) ? 1 : 0;
+    }
+    return framed;
+  }
+  void PressKey(int32_t vk) {
+    Script({[vk] { ts::PushKey(vk); }});
+    Turns();
+  }
+  void PressControlZ() {
+    // Control is held while Z goes down and up, as a player's fingers do.
+    Script({[] { ts::PushKeyDown(tavixunit::kVkControl); }, [] { ts::PushKey('Z'); },
+            [] { ts::PushKeyUp(tavixunit::kVkControl); }});
+    Turns();
+  }
+  static std::map<uint8_t, int32_t> KindCounts() {
+    std::map<uint8_t, int32_t> counts;
+    for (const uint8_t cell : CurrentCells()) {
+      if (cell != 0) ++counts[cell];
+    }
+    return counts;
+  }
+};
+
+TEST_F(GameAssist, ExtraButtonsFollowTheEightAndTheRowFitsTheWindow) {
+  Start();
+  int32_t x = tavixgui::GetObjectMetric(kButtons[kButtonCount - 1].name, "X2") + kButtonGap;
+  for (const ButtonSpec& button : kExtraButtons) {
+    EXPECT_EQ(tavixgui::GetObjectMetric(button.name, "X1"), x) << button.name;
+    EXPECT_EQ(tavixgui::GetObjectMetric(button.name, "Y1"), kButtonRowY) << button.name;
+    x = tavixgui::GetObjectMetric(button.name, "X2") + kButtonGap;
+  }
+  // Room is left for at least one more button of a short word.
+  EXPECT_LE(x + 80, kWindowWidth) << "the row ends at " << x;
+}
+
+TEST_F(GameAssist, HintFramesOnePairForTwoSecondsAndThenTheNext) {
+  Start();
+  // Two pairs that only the outside joins, and tiles of their own kinds between them.
+  SetBoard({{1, 1, 5}, {12, 1, 5}, {1, 7, 6}, {12, 7, 6}, {6, 4, 7}, {7, 5, 8}});
+  EXPECT_FALSE(GameAssisted());
+  PressKey('H');
+  EXPECT_TRUE(HintFramed(1, 1));
+  EXPECT_TRUE(HintFramed(12, 1));
+  EXPECT_EQ(FramedCells(), 2);
+  EXPECT_TRUE(GameAssisted());
+
+  // The frames go after two seconds: the wait for input wakes for it.
+  ts::AdvanceTime(kHintShowTime + 10);
+  GameTurn();
+  EXPECT_EQ(FramedCells(), 0);
+
+  ClickButton("hint");
+  EXPECT_TRUE(HintFramed(1, 7));
+  EXPECT_TRUE(HintFramed(12, 7));
+  EXPECT_EQ(FramedCells(), 2);
+  PressKey('H');  // round again to the first pair, the second one's frames taken away
+  EXPECT_TRUE(HintFramed(1, 1));
+  EXPECT_EQ(FramedCells(), 2);
+  EXPECT_EQ(Board()[0], 5) << "a hint takes nothing off the board";
+}
+
+TEST_F(GameAssist, UndoBringsTheLastPairBackAsTiles) {
+  Start();
+  SetBoard({{3, 3, 9}, {4, 3, 9}, {8, 6, 10}, {9, 6, 10}});
+  const std::string before = Board();
+  const uint32_t background = Pixel(CellX(6) + 30, CellY(2) + 30);
+  const uint32_t tile = Pixel(CellX(3) + 30, CellY(3) + 30);
+  ASSERT_NE(tile, background);
+  ClickCell(3, 3);
+  ClickCell(4, 3);
+  ASSERT_EQ(TilesLeft(), 2);
+  EXPECT_EQ(Pixel(CellX(3) + 30, CellY(3) + 30), background);
+  EXPECT_FALSE(GameAssisted());
+
+  PressControlZ();
+  EXPECT_EQ(Board(), before);
+  EXPECT_EQ(TilesLeft(), 4);
+  EXPECT_EQ(Pixel(CellX(3) + 30, CellY(3) + 30), tile);
+  EXPECT_TRUE(GameAssisted());
+
+  ClickCell(8, 6);
+  ClickCell(9, 6);
+  ClickButton("undo");
+  EXPECT_EQ(Board(), before);
+  ClickButton("undo");  // nothing left to take back
+  EXPECT_EQ(Board(), before);
+  PressKey('Z');  // Z alone is no undo
+  EXPECT_EQ(TilesLeft(), 4);
+}
+
+TEST_F(GameAssist, ShuffleKeepsTheTilesAndTheirCells) {
+  Start();
+  const std::map<uint8_t, int32_t> kinds = KindCounts();
+  const std::string before = Board();
+  PressKey('S');
+  EXPECT_EQ(KindCounts(), kinds);
+  EXPECT_NE(Board(), before);
+  EXPECT_EQ(TilesLeft(), kCells);
+  EXPECT_TRUE(GameAssisted());
+  EXPECT_FALSE(BoardStuck());
+  const std::string once = Board();
+  ClickButton("shuffle");
+  EXPECT_NE(Board(), once);
+  EXPECT_TRUE(BoxesSinceStart().empty());
+}
+
+// A free pair beside two kinds crossed in a square: taking the pair leaves no pair.
+void SetStuckAfterOnePair() {
+  ClearBoard();
+  for (const Placed& tile :
+       std::vector<Placed>{{1, 1, 20}, {2, 1, 20}, {5, 3, 21}, {6, 3, 22}, {5, 4, 22}, {6, 4, 21}}) {
+    SetCell(tile.column, tile.row, tile.kind);
+  }
+  SetTilesLeft(6);
+  BuildScreen();
+}
+
+TEST_F(GameAssist, NoPairLeftAsksAndShufflesOnYes) {
+  Start();
+  SetStuckAfterOnePair();
+  ts::AnswerMessageBoxes({tavixunit::kAnswerYes});
+  ClickCell(1, 1);
+  ClickCell(2, 1);
+  const auto boxes = BoxesSinceStart();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, kStuckText);
+  EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{"Yes", "No"}));
+  EXPECT_EQ(TilesLeft(), 4);
+  EXPECT_FALSE(BoardStuck());
+  EXPECT_EQ(KindCounts(), (std::map<uint8_t, int32_t>{{21, 2}, {22, 2}}));
+  EXPECT_TRUE(GameAssisted());
+}
+
+TEST_F(GameAssist, NoPairLeftDealsANewGameOnNo) {
+  Start();
+  SetStuckAfterOnePair();
+  ts::AnswerMessageBoxes({tavixunit::kAnswerNo});
+  ClickCell(1, 1);
+  ClickCell(2, 1);
+  ASSERT_EQ(BoxesSinceStart().size(), 1u);
+  EXPECT_EQ(TilesLeft(), kCells);
+  EXPECT_EQ(SoundsSinceStart().back(), "Sounds/gong.wav");
+  EXPECT_FALSE(GameAssisted());
+}
+
+TEST_F(GameAssist, AnAssistedWinIsToldAndNotOfferedTheHallOfFame) {
+  Start();
+  SetBoard({{4, 4, 12}, {5, 4, 12}});
+  PressKey('H');
+  ClickCell(4, 4);
+  ClickCell(5, 4);
+  Turns();
+  GameTurn();
+  const auto boxes = BoxesSinceStart();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.starts_with("You won in , ")) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("Assisted"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(halloffame::EntryCount(), 0);
+  EXPECT_FALSE(fs::exists(halloffame::kHallOfFameFile));
+  EXPECT_EQ(TilesLeft(), kCells);
+  EXPECT_FALSE(GameAssisted()) << "the new deal starts unassisted";
+}
+
+TEST_F(GameAssist, DealsByNumberAndTheSolvableSetting) {
+  SetFirstDeal(777);
+  Start();
+  EXPECT_EQ(DealNumber(), 777u);
+  ClickButton("about");
+  ASSERT_EQ(BoxesSinceStart().size(), 1u);
+  EXPECT_TRUE(BoxesSinceStart()[0].text.ends_with("\nDeal 777")) << BoxesSinceStart()[0].text;
+
+  // The next new game deals afresh, and with the setting on only a board the solver clears.
+  Settings().solvable_deals = true;
+  for (int32_t game = 0; game < 3; ++game) {
+    ts::AdvanceTime(1234);
+    ClickButton("new");
+    EXPECT_NE(DealNumber(), 777u);
+    EXPECT_EQ(SolveBoard(CurrentCells()).answer, SolveAnswer::kCleared) << DealNumber();
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
