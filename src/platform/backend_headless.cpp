@@ -25,7 +25,7 @@ struct State {
   int32_t window_x = 0;  // canvas pixels, as the program moved it
   int32_t window_y = 0;
   int32_t requested_scale = 1;  // as every window opened before scaling: a program asks for more
-  int32_t window_scale = 1;  // the scale of the window as opened
+  int32_t window_scale = 1;     // the scale of the window as opened
   ScaleHints hints;
   std::string scale_note;
   bool full_screen = false;
