@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/board_keys.h"
 #include "game/game_screen.h"
 #include "game/game_sound.h"
+#include "game/pause.h"
 #include "game/rules.h"
 #include "game/savegame.h"
+#include "game/screen_options.h"
+#include "game/settings.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
@@ -103,7 +107,10 @@ void HandleBoardClick() {
     const int32_t row = tavixgui::CallNumber(3);
     DrawSpotMark(column, row);
     tu::Pause(kSpotPause);
-    for (int32_t i = 0; i < kDroppedEvents; ++i) tu::ReadButtonEvent(1);
+    // Quick hands keep a click made meanwhile for the next step.
+    if (!Settings().quick_hands) {
+      for (int32_t i = 0; i < kDroppedEvents; ++i) tu::ReadButtonEvent(1);
+    }
     if (SelectSpot(column, row)) {
       const SelectionOutcome outcome = ResolveSelection();
       if (outcome.pair_left) PlayPairSound();
@@ -127,6 +134,7 @@ void RunGame() {
 }
 
 void StartGame() {
+  PrepareScreen();
   tu::CreateMainWindow(kGameTitle, kWindowWidth, kWindowHeight, 0);
   SetSoundOn(true);
   // The window system's close control ends the game as Exit does.
@@ -140,6 +148,7 @@ void StartGame() {
 
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
   tavixgui::StartGui("");
+  RestoreFullScreen();
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
 
   LoadTileSheet();
@@ -169,8 +178,10 @@ void GameTurn() {
     return;
   }
   tavixgui::GuiStep();
+  if (HandleFullScreenInput() || HandlePauseInput() || HandleBoardKeys()) return;
   if (HandleButtons()) return;
   HandleBoardClick();
+  ShowBoardCursor();
   if (tavixgui::ExitRequested()) ExitGame();
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/game_sound.h"
 #include "game/rules.h"
+#include "game/screen_options.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/objects.h"
 #include "picture/draw.h"
@@ -85,6 +86,7 @@ void BuildScreen() {
     x = tavixgui::GetObjectMetric(last, "X2") + kButtonGap;
     y = tavixgui::GetObjectMetric(last, "Y1");
   }
+  CreateMaximiseControl();
   tavixgui::RedrawAll();
   tavixgui::ClearActivated();
 }

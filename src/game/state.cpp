@@ -2,9 +2,12 @@
 
 #include "game/state.h"
 
+#include "game/board_keys.h"
 #include "game/game_flow.h"
 #include "game/game_sound.h"
+#include "game/pause.h"
 #include "game/rules.h"
+#include "game/screen_options.h"
 #include "game/settings.h"
 
 namespace velmora {
@@ -14,6 +17,9 @@ void ResetGameState() {
   ResetGameSound();
   ResetGameFlow();
   ResetSettings();
+  ResetScreenOptions();
+  ResetPause();
+  ResetBoardKeys();
 }
 
 }  // namespace velmora
