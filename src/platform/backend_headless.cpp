@@ -43,6 +43,7 @@ struct State {
 
   std::deque<backend::Event> queue;
   std::function<void()> idle_handler;
+  std::function<void()> sleep_handler;
   int32_t pointer_x = 0;  // screen pixels
   int32_t pointer_y = 0;
   std::array<bool, 4> buttons_held{};  // 1-based; as the delivered events left them, or as a test set them
@@ -306,6 +307,7 @@ void Sleep(int32_t ms) {
   if (ms <= 0) return;
   state.ticks += static_cast<uint64_t>(ms);
   state.slept += static_cast<uint64_t>(ms);
+  if (state.sleep_handler) state.sleep_handler();
 }
 
 void PlaySoundFile(const std::string& path) { state.sounds.push_back(path); }
@@ -429,6 +431,7 @@ void SetScreenSize(int32_t width, int32_t height) {
 }
 
 void SetIdleHandler(std::function<void()> handler) { state.idle_handler = std::move(handler); }
+void SetSleepHandler(std::function<void()> handler) { state.sleep_handler = std::move(handler); }
 
 void SetTickCount(uint32_t ms) { state.ticks = ms; }
 void AdvanceTime(uint32_t ms) { state.ticks += ms; }

@@ -232,6 +232,11 @@ bool Translate(const SDL_Event& e, Event& out) {
         return true;
       }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) internal::SurfaceReplaced();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // A message of its own, so that a program waiting for input wakes to see the focus gone.
+        out.kind = EventKind::kOther;
+        return true;
+      }
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         out.kind = EventKind::kClose;
         return true;

@@ -63,6 +63,9 @@ void SetInputFocus(bool focus);  // true at start
 // empty; it may push events. With no handler, or when it pushes nothing, a blocking wait throws
 // NoInput and a timed wait lets the clock run to its end (an endless one throws NoInput).
 void SetIdleHandler(std::function<void()> handler);
+// Called at the end of each Sleep (a pause of the program): stands for input that arrives while
+// the program sleeps.
+void SetSleepHandler(std::function<void()> handler);
 
 // ---- Time ------------------------------------------------------------------------------------
 void SetTickCount(uint32_t ms);
