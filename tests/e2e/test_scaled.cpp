@@ -3,6 +3,7 @@
 // pauses, and a crafted two-pair game is won from the keyboard alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -85,7 +86,14 @@ class Scaled : public ::testing::Test {
 TEST_F(Scaled, TwiceTheSizeFullScreenPauseAndAKeyboardWin) {
   ASSERT_TRUE(game_->Start());
   Board board;
-  ASSERT_TRUE(WaitForBoardAt(0, 0, board)) << game_->Log();
+  // A fresh deal fills every cell (a screen of empty cells is still the splash's background).
+  ASSERT_TRUE(xv::WaitUntil(
+      [&] {
+        board = ReadAt(0, 0);
+        return Known(board) && std::find(board.begin(), board.end(), 0) == board.end();
+      },
+      30000))
+      << game_->Log();
   bool blocks = false;
   board = ReadAt(0, 0, &blocks);
   EXPECT_TRUE(blocks) << "every canvas pixel a 2 x 2 block";
