@@ -6,11 +6,14 @@
 #include <limits>
 
 #include "game/assist.h"
+#include "game/board_keys.h"
 #include "game/game_screen.h"
 #include "game/game_sound.h"
 #include "game/identity.h"
+#include "game/pause.h"
 #include "game/rules.h"
 #include "game/savegame.h"
+#include "game/screen_options.h"
 #include "game/settings.h"
 #include "game/settings_window.h"
 #include "game/skin_choice.h"
@@ -114,7 +117,10 @@ void HandleBoardClick() {
     const int32_t row = tavixgui::CallNumber(3);
     DrawSpotMark(column, row);
     tu::Pause(kSpotPause);
-    for (int32_t i = 0; i < kDroppedEvents; ++i) tu::ReadButtonEvent(1);
+    // Quick hands keep a click made meanwhile for the next step.
+    if (!Settings().quick_hands) {
+      for (int32_t i = 0; i < kDroppedEvents; ++i) tu::ReadButtonEvent(1);
+    }
     if (SelectSpot(column, row)) {
       const SelectionOutcome outcome = ResolveSelection();
       if (outcome.pair_left) PlayPairSound();
@@ -140,8 +146,8 @@ void RunGame() {
 
 void StartGame() {
   IntroduceGame();
+  PrepareScreen();
   tu::CreateMainWindow(kGameTitle, kWindowWidth, kWindowHeight, 0);
-  for (const std::string& refused : LoadSettings()) std::fprintf(stderr, "%s\n", refused.c_str());
   SetSoundOn(Settings().sound_on_start);
   // The window system's close control ends the game as Exit does.
   tu::SetCloseHandler([] { ExitGame(); });
@@ -154,6 +160,7 @@ void StartGame() {
 
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
   SetCurrentSkin(tavixgui::StartGui(""));
+  RestoreFullScreen();
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
 
   LoadTileSheet();
@@ -188,8 +195,10 @@ void GameTurn() {
     return;
   }
   tavixgui::GuiStep();
+  if (HandleFullScreenInput() || HandlePauseInput() || HandleBoardKeys()) return;
   if (HandleButtons() || AssistTurn()) return;
   HandleBoardClick();
+  ShowBoardCursor();
   if (tavixgui::ExitRequested()) ExitGame();
 }
 

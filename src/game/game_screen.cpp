@@ -6,6 +6,7 @@
 #include "game/assist.h"
 #include "game/game_sound.h"
 #include "game/rules.h"
+#include "game/screen_options.h"
 #include "game/settings_window.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
@@ -97,6 +98,7 @@ void BuildScreen() {
   for (const ButtonSpec& button : kButtons) create(button);
   for (const ButtonSpec& button : kExtraButtons) create(button);
   CreateSettingsButton(x, y);  // last in the row
+  CreateMaximiseControl();
   tavixgui::RedrawAll();
   tavixgui::ClearActivated();
 }

@@ -3,9 +3,12 @@
 #include "game/state.h"
 
 #include "game/assist.h"
+#include "game/board_keys.h"
 #include "game/game_flow.h"
 #include "game/game_sound.h"
+#include "game/pause.h"
 #include "game/rules.h"
+#include "game/screen_options.h"
 #include "game/settings.h"
 #include "game/settings_window.h"
 #include "game/skin_choice.h"
@@ -22,6 +25,9 @@ void ResetGameState() {
   ResetUserFolderModule();
   ResetSkinChoice();
   ResetSettingsWindow();
+  ResetScreenOptions();
+  ResetPause();
+  ResetBoardKeys();
 }
 
 }  // namespace velmora

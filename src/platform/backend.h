@@ -62,6 +62,16 @@ void MoveWindow(int32_t x, int32_t y);
 void MinimizeWindow();
 void SetStayOnTop(bool on);
 
+// The window shows the canvas at a whole scale: window-relative positions, the screen size, the
+// pointer, moves, the shape and image cursors are all in canvas pixels here; the backend turns
+// them into screen pixels. RequestScale (0 automatic) holds for the window opened next.
+void RequestScale(int32_t scale);
+int32_t Scale();  // the scale in effect (the full-screen one while full screen); 1 before any window
+// Full screen: the window covers the screen, the canvas centred on `background` (0x00RRGGBB) at
+// the largest scale that fits; moves and the shape are kept for later and not shown meanwhile.
+void SetFullScreen(bool on, uint32_t background);
+bool FullScreen();
+
 // A window shape made of rectangles; an empty list with `none` true removes the shape (the
 // whole window shows).
 void SetWindowShape(const std::vector<Rect>& rects, bool none);

@@ -3,11 +3,13 @@
 // can tell, so the code above it runs unchanged in tests.
 
 #include <array>
+#include <cstdio>
 #include <deque>
 #include <utility>
 
 #include "platform/backend.h"
 #include "platform/internal.h"
+#include "platform/scale.h"
 #include "platform/testing.h"
 
 namespace tavixunit {
@@ -20,8 +22,17 @@ struct State {
   int32_t style_kind = 0;
   int32_t screen_width = 1280;
   int32_t screen_height = 1024;
-  int32_t window_x = 0;
+  int32_t window_x = 0;  // canvas pixels, as the program moved it
   int32_t window_y = 0;
+  int32_t requested_scale = 1;  // as every window opened before scaling: a program asks for more
+  int32_t window_scale = 1;     // the scale of the window as opened
+  ScaleHints hints;
+  std::string scale_note;
+  bool full_screen = false;
+  FullScreenPlacement placement;
+  uint32_t full_screen_background = 0;
+  std::vector<Rect> kept_shape;  // the program's shape, in canvas pixels
+  bool kept_shape_none = true;
   bool minimized = false;
   bool on_top = false;
   std::vector<uint32_t> pixels;
@@ -32,7 +43,8 @@ struct State {
 
   std::deque<backend::Event> queue;
   std::function<void()> idle_handler;
-  int32_t pointer_x = 0;
+  std::function<void()> sleep_handler;
+  int32_t pointer_x = 0;  // screen pixels
   int32_t pointer_y = 0;
   std::array<bool, 4> buttons_held{};  // 1-based; as the delivered events left them, or as a test set them
   bool input_focus = true;
@@ -74,6 +86,25 @@ const char* SystemCursorName(backend::SystemCursor cursor) {
     case backend::SystemCursor::kSizeWe: return "SIZE_WE";
   }
   return "";
+}
+
+int32_t EffectiveScale() { return state.full_screen ? state.placement.scale : state.window_scale; }
+
+// Where the canvas's top-left pixel is on the screen.
+int32_t CanvasOriginX() { return state.full_screen ? state.placement.x : state.window_x * state.window_scale; }
+int32_t CanvasOriginY() { return state.full_screen ? state.placement.y : state.window_y * state.window_scale; }
+
+// The pointer as a window-relative canvas position.
+int32_t PointerCanvasX() { return CanvasCoordinate(state.pointer_x, CanvasOriginX(), EffectiveScale()); }
+int32_t PointerCanvasY() { return CanvasCoordinate(state.pointer_y, CanvasOriginY(), EffectiveScale()); }
+
+// The shape the window system holds: the program's, in screen pixels; none while full screen.
+void ApplyShape() {
+  state.shape.clear();
+  state.shape_none = state.full_screen || state.kept_shape_none;
+  if (state.shape_none) return;
+  const int32_t s = state.window_scale;
+  for (const Rect& r : state.kept_shape) state.shape.push_back({r.left * s, r.top * s, r.right * s, r.bottom * s});
 }
 
 std::string IconWord(int32_t style) {
@@ -141,6 +172,12 @@ bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, in
   state.height = height;
   state.window_x = 0;
   state.window_y = 0;
+  const ScaleChoice choice =
+      ChooseScale(state.requested_scale, state.screen_width, state.screen_height, width, height, state.hints);
+  state.window_scale = choice.scale;
+  state.scale_note = choice.note;
+  if (!choice.note.empty()) std::fprintf(stderr, "%s\n", choice.note.c_str());
+  state.full_screen = false;
   state.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   internal::SurfaceReplaced();
   return true;
@@ -161,8 +198,9 @@ bool NoDisplay() { return false; }
 std::string NoDisplayReason() { return {}; }
 
 void ScreenSize(int32_t& width, int32_t& height) {
-  width = state.screen_width;
-  height = state.screen_height;
+  const int32_t s = state.window_open ? EffectiveScale() : 1;
+  width = state.screen_width / s;
+  height = state.screen_height / s;
 }
 
 void MoveWindow(int32_t x, int32_t y) {
@@ -170,12 +208,26 @@ void MoveWindow(int32_t x, int32_t y) {
   state.window_y = y;
 }
 
+void RequestScale(int32_t scale) { state.requested_scale = scale; }
+int32_t Scale() { return state.window_open ? EffectiveScale() : 1; }
+
+void SetFullScreen(bool on, uint32_t background) {
+  if (!state.window_open) return;
+  state.full_screen = on;
+  state.full_screen_background = background;
+  state.placement = PlaceOnScreen(state.screen_width, state.screen_height, state.width, state.height);
+  ApplyShape();
+}
+
+bool FullScreen() { return state.full_screen; }
+
 void MinimizeWindow() { state.minimized = true; }
 void SetStayOnTop(bool on) { state.on_top = on; }
 
 void SetWindowShape(const std::vector<Rect>& rects, bool none) {
-  state.shape = none ? std::vector<Rect>{} : rects;
-  state.shape_none = none;
+  state.kept_shape = none ? std::vector<Rect>{} : rects;
+  state.kept_shape_none = none;
+  ApplyShape();
 }
 
 Pixels Surface() {
@@ -193,13 +245,15 @@ void Present(bool immediately) {
 }
 
 void PointerPosition(int32_t& screen_x, int32_t& screen_y) {
-  screen_x = state.pointer_x;
-  screen_y = state.pointer_y;
+  screen_x = state.window_x + PointerCanvasX();
+  screen_y = state.window_y + PointerCanvasY();
 }
 
+// Onto the middle of the canvas pixel's block, so that reading it back gives the same pixel.
 void WarpPointer(int32_t screen_x, int32_t screen_y) {
-  state.pointer_x = screen_x;
-  state.pointer_y = screen_y;
+  const int32_t s = EffectiveScale();
+  state.pointer_x = CanvasOriginX() + (screen_x - state.window_x) * s + s / 2;
+  state.pointer_y = CanvasOriginY() + (screen_y - state.window_y) * s + s / 2;
 }
 
 bool ButtonHeld(int32_t button) {
@@ -214,10 +268,12 @@ std::string KeyboardLayoutId() { return state.layout_id; }
 
 void SetSystemCursor(SystemCursor cursor) { state.cursor = SystemCursorName(cursor); }
 
+// The cursor the window system gets: each image pixel a block of the window's scale.
 void SetImageCursor(const CursorImage& image) {
-  state.cursor_image = image;
-  state.cursor = "IMAGE " + std::to_string(image.width) + "x" + std::to_string(image.height) + " @" +
-                 std::to_string(image.hot_x) + "," + std::to_string(image.hot_y);
+  state.cursor_image = internal::ScaledCursor(image, EffectiveScale());
+  const CursorImage& shown = state.cursor_image;
+  state.cursor = "IMAGE " + std::to_string(shown.width) + "x" + std::to_string(shown.height) + " @" +
+                 std::to_string(shown.hot_x) + "," + std::to_string(shown.hot_y);
 }
 
 void HideCursor() { state.cursor.clear(); }
@@ -253,6 +309,7 @@ void Sleep(int32_t ms) {
   if (ms <= 0) return;
   state.ticks += static_cast<uint64_t>(ms);
   state.slept += static_cast<uint64_t>(ms);
+  if (state.sleep_handler) state.sleep_handler();
 }
 
 void PlaySoundFile(const std::string& path) { state.sounds.push_back(path); }
@@ -284,19 +341,32 @@ void PushButton(int32_t button, bool down) {
   backend::Event event;
   event.kind = down ? backend::EventKind::kButtonDown : backend::EventKind::kButtonUp;
   event.button = button;
-  event.x = state.pointer_x - state.window_x;
-  event.y = state.pointer_y - state.window_y;
+  event.x = PointerCanvasX();
+  event.y = PointerCanvasY();
   PushEvent(event);
 }
 
 void PushMotion(int32_t x, int32_t y) {
-  state.pointer_x = x + state.window_x;
-  state.pointer_y = y + state.window_y;
+  const int32_t s = EffectiveScale();
+  state.pointer_x = CanvasOriginX() + x * s;
+  state.pointer_y = CanvasOriginY() + y * s;
   backend::Event event;
   event.kind = backend::EventKind::kMotion;
   event.x = x;
   event.y = y;
   PushEvent(event);
+}
+
+void PushScreenClick(int32_t screen_x, int32_t screen_y) {
+  state.pointer_x = screen_x;
+  state.pointer_y = screen_y;
+  backend::Event event;
+  event.kind = backend::EventKind::kMotion;
+  event.x = PointerCanvasX();
+  event.y = PointerCanvasY();
+  PushEvent(event);
+  PushButton(1, true);
+  PushButton(1, false);
 }
 
 void PushClick(int32_t x, int32_t y, int32_t button) {
@@ -334,12 +404,36 @@ void SetButtonHeld(int32_t button, bool held) {
 
 void SetInputFocus(bool focus) { state.input_focus = focus; }
 
+void SetScaleHints(const ScaleHints& hints) { state.hints = hints; }
+std::string ScaleNote() { return state.scale_note; }
+
+void WindowPixelSize(int32_t& width, int32_t& height) {
+  if (state.full_screen) {
+    width = state.screen_width;
+    height = state.screen_height;
+    return;
+  }
+  width = state.width * state.window_scale;
+  height = state.height * state.window_scale;
+}
+
+uint32_t ScreenPixel(int32_t screen_x, int32_t screen_y) {
+  if (!state.window_open) return 0;
+  const int32_t x = CanvasCoordinate(screen_x, CanvasOriginX(), EffectiveScale());
+  const int32_t y = CanvasCoordinate(screen_y, CanvasOriginY(), EffectiveScale());
+  if (x < 0 || y < 0 || x >= state.width || y >= state.height) {
+    return state.full_screen ? state.full_screen_background : 0;
+  }
+  return SurfacePixel(x, y);
+}
+
 void SetScreenSize(int32_t width, int32_t height) {
   state.screen_width = width;
   state.screen_height = height;
 }
 
 void SetIdleHandler(std::function<void()> handler) { state.idle_handler = std::move(handler); }
+void SetSleepHandler(std::function<void()> handler) { state.sleep_handler = std::move(handler); }
 
 void SetTickCount(uint32_t ms) { state.ticks = ms; }
 void AdvanceTime(uint32_t ms) { state.ticks += ms; }

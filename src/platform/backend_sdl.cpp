@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backend_sdl_scale.h"
 #include "platform/backend_sdl_window.h"
 #include "platform/internal.h"
+#include "platform/scale.h"
 
 namespace tavixunit::backend {
 namespace {
@@ -32,7 +34,9 @@ constexpr size_t kSystemCursorCount = 9;
 
 struct State {
   SDL_Window* window = nullptr;
-  SDL_Surface* shadow = nullptr;   // only when the window surface is not XRGB8888
+  // The canvas the program draws on when it is not the window surface itself: another pixel
+  // format, a scale above 1, or full screen.
+  SDL_Surface* shadow = nullptr;
   void* surface_pixels = nullptr;  // the framebuffer the window surface had last time we looked
   Display* display = nullptr;      // SDL's connection; not ours to close
   ::Window xwindow = 0;
@@ -46,6 +50,8 @@ struct State {
   bool has_waited = false;
   bool no_display = false;        // no driver that shows a window could start
   std::string no_display_reason;  // why, when a display was named; empty when none was
+  int32_t canvas_w = 0;           // the program's pixels, whatever the window shows them at
+  int32_t canvas_h = 0;
 };
 
 State state;
@@ -154,6 +160,19 @@ SDL_Surface* WindowSurface() {
   return surface;
 }
 
+// The screen in its own pixels; 0 x 0 when no display could be opened.
+void PhysicalScreenSize(int32_t& width, int32_t& height) {
+  width = 0;
+  height = 0;
+  SDL_DisplayMode mode;
+  if (EnsureVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    width = mode.w;
+    height = mode.h;
+  }
+}
+
+void ShowShape();  // the kept shape onto the X window, at the scale (none while full screen)
+
 // ---- Key codes ------------------------------------------------------------------------------
 // Keys are told apart by where they are (the scancode), not by what the layout prints on
 // them: with a Greek layout the A key still has to be VK 'A'.
@@ -244,13 +263,13 @@ bool Translate(const SDL_Event& e, Event& out) {
       if (e.button.button < SDL_BUTTON_LEFT || e.button.button > SDL_BUTTON_RIGHT) return false;
       out.kind = e.type == SDL_MOUSEBUTTONDOWN ? EventKind::kButtonDown : EventKind::kButtonUp;
       out.button = e.button.button;  // SDL numbers them 1 left, 2 middle, 3 right, as we do
-      out.x = e.button.x;
-      out.y = e.button.y;
+      out.x = view::CanvasX(e.button.x);
+      out.y = view::CanvasY(e.button.y);
       return true;
     case SDL_MOUSEMOTION:
       out.kind = EventKind::kMotion;
-      out.x = e.motion.x;
-      out.y = e.motion.y;
+      out.x = view::CanvasX(e.motion.x);
+      out.y = view::CanvasY(e.motion.y);
       return true;
     case SDL_MOUSEWHEEL: {
       int32_t notches = e.wheel.y;
@@ -268,6 +287,11 @@ bool Translate(const SDL_Event& e, Event& out) {
         return true;
       }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) internal::SurfaceReplaced();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // A message of its own, so that a program waiting for input wakes to see the focus gone.
+        out.kind = EventKind::kOther;
+        return true;
+      }
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         out.kind = EventKind::kClose;
         return true;
@@ -390,12 +414,16 @@ bool WaitEventTimeout(int32_t ms) {
 
 bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, int32_t style_kind) {
   if (state.window != nullptr || !EnsureVideo()) return false;
+  int32_t screen_w = 0;
+  int32_t screen_h = 0;
+  PhysicalScreenSize(screen_w, screen_h);
+  const int32_t scale = view::OpenScale(width, height, screen_w, screen_h);
   // Only the kinds that have a frame on Win32 get one; the game's kind 0 is a bare popup.
   uint32_t flags = SDL_WINDOW_SHOWN;
   if (style_kind == 3) flags |= SDL_WINDOW_RESIZABLE;
   if (style_kind != 1 && style_kind != 3 && style_kind != 6) flags |= SDL_WINDOW_BORDERLESS;
   if (style_kind == 5) flags |= SDL_WINDOW_SKIP_TASKBAR;
-  state.window = SDL_CreateWindow(title_utf8.c_str(), 0, 0, width, height, flags);
+  state.window = SDL_CreateWindow(title_utf8.c_str(), 0, 0, width * scale, height * scale, flags);
   if (state.window == nullptr) return false;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -408,8 +436,8 @@ bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, in
     CloseWindow();
     return false;
   }
-  if (surface->format->format != SDL_PIXELFORMAT_RGB888) {
-    state.shadow = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
+  if (surface->format->format != SDL_PIXELFORMAT_RGB888 || scale != 1) {
+    state.shadow = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (state.shadow == nullptr) {
       CloseWindow();
       return false;
@@ -419,6 +447,8 @@ bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, in
   SDL_StopTextInput();
   SDL_RaiseWindow(state.window);
   SDL_FillRect(state.shadow != nullptr ? state.shadow : surface, nullptr, 0);
+  state.canvas_w = width;
+  state.canvas_h = height;
   state.changed = true;
   Present(true);
   internal::SurfaceReplaced();
@@ -434,6 +464,7 @@ void CloseWindow() {
   if (state.shadow != nullptr) SDL_FreeSurface(state.shadow);
   if (state.window != nullptr) SDL_DestroyWindow(state.window);
   state = State{};
+  view::Reset();
   internal::SurfaceReplaced();
 }
 
@@ -445,18 +476,53 @@ bool NoDisplay() { return state.window == nullptr && !EnsureVideo(); }
 
 std::string NoDisplayReason() { return state.no_display_reason; }
 
+int32_t canvas_w = 0;  // the program's pixels, whatever the window shows them at
+int32_t canvas_h = 0;
 void ScreenSize(int32_t& width, int32_t& height) {
-  width = 0;
-  height = 0;
-  SDL_DisplayMode mode;
-  if (EnsureVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-    width = mode.w;
-    height = mode.h;
-  }
+  PhysicalScreenSize(width, height);
+  const int32_t s = state.window != nullptr ? view::Scale() : 1;
+  width /= s;
+  height /= s;
 }
 
+// While full screen the place is kept for leaving it; the window stays where it covers the screen.
 void MoveWindow(int32_t x, int32_t y) {
-  if (state.window != nullptr) SDL_SetWindowPosition(state.window, x, y);
+  if (state.window == nullptr) return;
+  view::SetWindowPlace(x, y);
+  const int32_t s = view::WindowScale();
+  if (!view::Full()) SDL_SetWindowPosition(state.window, x * s, y * s);
+}
+
+void RequestScale(int32_t scale) { view::Request(scale); }
+int32_t Scale() { return state.window != nullptr ? view::Scale() : 1; }
+bool FullScreen() { return view::Full(); }
+
+void SetFullScreen(bool on, uint32_t background) {
+  if (state.window == nullptr || on == view::Full()) return;
+  if (state.shadow == nullptr) {
+    // At 1x the program drew straight on the window: from now on it draws on a canvas of its own.
+    SDL_Surface* surface = WindowSurface();
+    if (surface == nullptr) return;
+    state.shadow = SDL_CreateRGBSurfaceWithFormat(0, state.canvas_w, state.canvas_h, 32, SDL_PIXELFORMAT_RGB888);
+    if (state.shadow == nullptr) return;
+    SDL_BlitSurface(surface, nullptr, state.shadow, nullptr);
+    internal::SurfaceReplaced();
+  }
+  int32_t screen_w = 0;
+  int32_t screen_h = 0;
+  PhysicalScreenSize(screen_w, screen_h);
+  view::SetFull(on, background, screen_w, screen_h);
+  if (on) {
+    SDL_SetWindowPosition(state.window, 0, 0);
+    SDL_SetWindowSize(state.window, screen_w, screen_h);
+  } else {
+    const int32_t s = view::WindowScale();
+    SDL_SetWindowSize(state.window, state.canvas_w * s, state.canvas_h * s);
+    SDL_SetWindowPosition(state.window, view::WindowX() * s, view::WindowY() * s);
+  }
+  ShowShape();
+  state.changed = true;
+  Present(true);
 }
 
 void MinimizeWindow() {
@@ -468,7 +534,16 @@ void SetStayOnTop(bool on) {
 }
 
 void SetWindowShape(const std::vector<Rect>& rects, bool none) {
+  view::KeepShape(rects, none);
+  ShowShape();
+}
+
+namespace {
+
+void ShowShape() {
   if (state.display == nullptr) return;
+  const bool none = view::ShapeNone();
+  const std::vector<Rect> rects = view::ShownShape();
   int event_base = 0;
   int error_base = 0;
   if (!XShapeQueryExtension(state.display, &event_base, &error_base)) return;
@@ -497,6 +572,8 @@ void SetWindowShape(const std::vector<Rect>& rects, bool none) {
   XFlush(state.display);
 }
 
+}  // namespace
+
 // ---- Drawing surface ----------------------------------------------------------------------------
 
 Pixels Surface() {
@@ -513,7 +590,13 @@ void Present(bool immediately) {
   if (!immediately && now - state.last_present < kPresentIntervalMs) return;
   SDL_Surface* surface = WindowSurface();
   if (surface == nullptr) return;
-  if (state.shadow != nullptr) SDL_BlitSurface(state.shadow, nullptr, surface, nullptr);
+  if (state.shadow != nullptr) {
+    if (view::Scale() == 1 && !view::Full()) {
+      SDL_BlitSurface(state.shadow, nullptr, surface, nullptr);
+    } else {
+      view::PresentScaled(state.shadow, surface);
+    }
+  }
   SDL_UpdateWindowSurface(state.window);
   state.changed = false;
   state.last_present = now;
@@ -544,16 +627,25 @@ void PointerPosition(int32_t& screen_x, int32_t& screen_y) {
     int x = 0;
     int y = 0;
     if (EnsureVideo()) SDL_GetGlobalMouseState(&x, &y);
-    screen_x = x;
-    screen_y = y;
+    screen_x = view::WindowX() + CanvasCoordinate(x, view::OriginX(), view::Scale());
+    screen_y = view::WindowY() + CanvasCoordinate(y, view::OriginY(), view::Scale());
     return;
   }
   // SDL's own idea of the pointer goes stale after a window move; the root window knows.
   unsigned int mask = 0;
-  QueryRootPointer(screen_x, screen_y, mask);
+  int32_t x = 0;
+  int32_t y = 0;
+  QueryRootPointer(x, y, mask);
+  // Canvas pixels from the window's place as the program set it, so the drag's arithmetic holds.
+  screen_x = view::WindowX() + CanvasCoordinate(x, view::OriginX(), view::Scale());
+  screen_y = view::WindowY() + CanvasCoordinate(y, view::OriginY(), view::Scale());
 }
 
 void WarpPointer(int32_t screen_x, int32_t screen_y) {
+  // Onto the middle of the canvas pixel's block, so that reading it back gives the same pixel.
+  const int32_t s = view::Scale();
+  screen_x = view::OriginX() + (screen_x - view::WindowX()) * s + s / 2;
+  screen_y = view::OriginY() + (screen_y - view::WindowY()) * s + s / 2;
   if (state.display == nullptr) {
     if (EnsureVideo()) SDL_WarpMouseGlobal(screen_x, screen_y);
     return;
@@ -628,7 +720,9 @@ void SetSystemCursor(SystemCursor cursor) {
   }
 }
 
-void SetImageCursor(const CursorImage& image) {
+void SetImageCursor(const CursorImage& unscaled) {
+  // Drawn at the window's scale, like everything else of the program's.
+  const CursorImage image = internal::ScaledCursor(unscaled, view::Scale());
   if (state.window == nullptr || image.width <= 0 || image.height <= 0 ||
       image.argb.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
     HideCursor();

@@ -159,4 +159,24 @@ bool ReadCursorFile(const std::string& path, backend::CursorImage& image) {
   return DecodeCursor(std::vector<uint8_t>(content.begin(), content.end()), image);
 }
 
+backend::CursorImage ScaledCursor(const backend::CursorImage& image, int32_t scale) {
+  if (scale <= 1 || image.argb.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+    return image;
+  }
+  backend::CursorImage big;
+  big.width = image.width * scale;
+  big.height = image.height * scale;
+  big.hot_x = image.hot_x * scale;
+  big.hot_y = image.hot_y * scale;
+  big.argb.resize(static_cast<size_t>(big.width) * static_cast<size_t>(big.height));
+  for (int32_t y = 0; y < big.height; ++y) {
+    for (int32_t x = 0; x < big.width; ++x) {
+      big.argb[static_cast<size_t>(y) * static_cast<size_t>(big.width) + static_cast<size_t>(x)] =
+          image
+              .argb[static_cast<size_t>(y / scale) * static_cast<size_t>(image.width) + static_cast<size_t>(x / scale)];
+    }
+  }
+  return big;
+}
+
 }  // namespace tavixunit::internal

@@ -29,6 +29,9 @@ void SetClipLimit(const Rect& box, bool none);
 bool ReadCursorFile(const std::string& path, backend::CursorImage& image);
 bool DecodeCursor(const std::vector<uint8_t>& bytes, backend::CursorImage& image);
 
+// The cursor image with each pixel a scale x scale block, hot spot with it (cursor_file.cpp).
+backend::CursorImage ScaledCursor(const backend::CursorImage& image, int32_t scale);
+
 // The backend's pixels moved (window opened, closed or resized): drawing must ask for the
 // surface again instead of using the one it keeps at hand (draw.cpp).
 void SurfaceReplaced();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/scale.h"
 
 namespace tavixunit::testing {
 
@@ -44,7 +45,15 @@ size_t QueuedEvents();
 void SetPointer(int32_t screen_x, int32_t screen_y);
 void SetCapsLock(bool on, bool held = false);
 void SetKeyboardLayoutId(const std::string& id);
-void SetScreenSize(int32_t width, int32_t height);
+void SetScreenSize(int32_t width, int32_t height);  // in screen pixels
+// ---- Scale -----------------------------------------------------------------------------------
+// The window's scale is chosen as it opens: SetScreenSize and these hints stand for the desktop.
+void SetScaleHints(const ScaleHints& hints);
+std::string ScaleNote();  // the line printed when the requested scale could not be kept, else ""
+void WindowPixelSize(int32_t& width, int32_t& height);     // the window on the screen, in screen pixels
+uint32_t ScreenPixel(int32_t screen_x, int32_t screen_y);  // what the screen shows there (the window's area)
+// A left click at a screen position (motion, down, up), read by the window at its scale.
+void PushScreenClick(int32_t screen_x, int32_t screen_y);
 // The button as the window system sees it now; delivered button events set it too. Setting it
 // without an event stands for a release the window never heard of (outside it, or in another).
 void SetButtonHeld(int32_t button, bool held);
@@ -54,6 +63,9 @@ void SetInputFocus(bool focus);  // true at start
 // empty; it may push events. With no handler, or when it pushes nothing, a blocking wait throws
 // NoInput and a timed wait lets the clock run to its end (an endless one throws NoInput).
 void SetIdleHandler(std::function<void()> handler);
+// Called at the end of each Sleep (a pause of the program): stands for input that arrives while
+// the program sleeps.
+void SetSleepHandler(std::function<void()> handler);
 
 // ---- Time ------------------------------------------------------------------------------------
 void SetTickCount(uint32_t ms);
@@ -85,7 +97,7 @@ const std::vector<std::string>& SoundsPlayed();  // paths, in order
 int32_t StopSoundCount();
 std::string CursorShown();  // "ARROW", "WAIT", ..., "IMAGE w x h @hx,hy", or "" for the null cursor
 const backend::CursorImage& LastCursorImage();
-const std::vector<Rect>& WindowShape();
+const std::vector<Rect>& WindowShape();  // as the window system holds it: screen pixels
 bool WindowShapeNone();
 int32_t WindowX();
 int32_t WindowY();

@@ -106,6 +106,7 @@ void DestroyMainWindow() {
 }
 
 void MoveMainWindow(int32_t x, int32_t y) {
+  if (backend::FullScreen()) return;  // a full-screen window stays where it covers the screen
   state.origin_x = x;
   state.origin_y = y;
   backend::MoveWindow(x, y);

@@ -395,6 +395,10 @@ void ClearActivated() { state.gui.activated = 0; }
 
 bool ExitRequested() { return GetObjectValue("exit") == "4" || GetObjectValue("wnd_exit") == "4"; }
 
+void FocusObject(const std::string& name) {
+  if (const int32_t slot = FindObject(name); slot >= 1) state.gui.focused = slot;
+}
+
 std::string FocusedName() { return InTable(state.gui.focused) ? ObjectSlot(state.gui.focused).name : ""; }
 
 // ============================================================================================

@@ -99,6 +99,9 @@ std::string ActivatedName();    // "" when none
 void ClearActivated();
 bool ExitRequested();       // VALUE of "exit" or "wnd_exit" is "4"
 std::string FocusedName();  // "" when none
+// The named object (any kind) takes the focus without a frame, so Tab goes on from it and Space
+// or Enter activates it; an unknown name leaves the focus alone.
+void FocusObject(const std::string& name);
 
 // ---- Hit map -----------------------------------------------------------------------------------
 int32_t ObjectAt(int32_t x, int32_t y);  // slot stamped last at the pixel in this generation, or 0

@@ -27,6 +27,8 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &info) == 0;
 }
 
+std::string screen_geometry = "1280x1024x24";  // SetScreen changes it before the start
+
 struct Server {
   pid_t pid = 0;
   int number = -1;
@@ -47,7 +49,8 @@ struct Server {
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       std::freopen("/dev/null", "w", stdout);
       std::freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-noreset", static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen_geometry.c_str(), "-noreset",
+             static_cast<char*>(nullptr));
       _exit(127);
     }
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
@@ -77,6 +80,8 @@ Server server;
 bool HaveTool(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
+
+void SetScreen(const std::string& geometry) { screen_geometry = geometry; }
 
 bool Start() {
   if (server.tried) return server.pid > 0;

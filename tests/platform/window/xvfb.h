@@ -9,6 +9,7 @@
 namespace velmora::xvfb {
 
 bool Start();                                 // false when Xvfb is missing or will not start
+void SetScreen(const std::string& geometry);  // before Start: "WxHxDepth" (1280x1024x24 unless set)
 std::string Run(const std::string& command);  // a shell command on our display; its standard output
 bool HaveTool(const std::string& program);    // whether a program is on the PATH
 

@@ -1,0 +1,72 @@
+// The real window at 1x, 2x and 3x under a private 5120 x 2880 Xvfb: a full-frame present (the
+// canvas widened row by row and copied to the window's surface, then sent to the server), and
+// the pointer-to-redraw of a click at 2x (the pointer moved by the server, the event read,
+// a tile-sized area drawn again and presented).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "platform/backend.h"
+#include "platform/draw.h"
+#include "platform/scale.h"
+#include "platform/window.h"
+#include "xvfb.h"
+
+namespace tu = tavixunit;
+
+namespace {
+
+// The window at the scale, opened again when another scale is asked for.
+bool OpenAt(int32_t scale) {
+  static const bool server = [] {
+    velmora::xvfb::SetScreen("5120x2880x24");
+    return velmora::xvfb::Start();
+  }();
+  if (!server) return false;
+  if (tu::backend::WindowOpen() && tu::WindowScale() == scale) return true;
+  if (tu::backend::WindowOpen()) tu::backend::CloseWindow();
+  tu::RequestWindowScale(scale);
+  tu::CreateMainWindow("Velmora scaled present benchmark", 1000, 760, 0);
+  return tu::WindowScale() == scale;
+}
+
+void FullPresent(benchmark::State& state) {
+  if (!OpenAt(static_cast<int32_t>(state.range(0)))) {
+    state.SkipWithError("Xvfb could not be started at this size");
+    return;
+  }
+  const tu::Canvas canvas = tu::DrawingSurface();
+  uint32_t colour = 0;
+  for (auto _ : state) {
+    colour += 0x010203;
+    for (int32_t y = 0; y < canvas.height; ++y) {
+      uint32_t* row = canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch;
+      std::fill(row, row + canvas.width, colour & 0xFFFFFF);
+    }
+    tu::SurfaceChanged();
+    tu::backend::Present(true);
+  }
+}
+BENCHMARK(FullPresent)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void PointerToRedraw(benchmark::State& state) {
+  if (!OpenAt(2)) {
+    state.SkipWithError("Xvfb could not be started");
+    return;
+  }
+  int32_t x = 100;
+  for (auto _ : state) {
+    x = x == 100 ? 101 : 100;
+    tu::SetMousePosition(x, 300);  // the server moves the pointer and tells the window
+    tu::WaitForInput(1000);
+    tu::PumpOneMessage();
+    tu::FillBox(56, 54, 56 + 74, 54 + 93, tu::MakeColour(x, 0, 0), tu::MakeColour(x, 0, 0));
+    tu::backend::Present(true);
+  }
+}
+BENCHMARK(PointerToRedraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
