@@ -22,7 +22,21 @@
 namespace velmora_e2e {
 namespace {
 
-enum Button { kNew, kSound, kSave, kLoad, kInstructions, kHallOfFame, kAbout, kExit, kSettings, kButtons };
+enum Button {
+  kNew,
+  kSound,
+  kSave,
+  kLoad,
+  kInstructions,
+  kHallOfFame,
+  kAbout,
+  kExit,
+  kHint,
+  kUndo,
+  kShuffle,
+  kSettings,
+  kButtons
+};
 
 constexpr char kNoHighscoresCaption[] = "Quadrel";
 constexpr char kKnownHighscores[] = "ann\r\nwords\r\ndata(1,old,slow,900000,0,0)\r\n";
