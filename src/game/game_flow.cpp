@@ -10,6 +10,7 @@
 #include "game/game_screen.h"
 #include "game/game_sound.h"
 #include "game/identity.h"
+#include "game/moves.h"
 #include "game/pause.h"
 #include "game/rules.h"
 #include "game/savegame.h"
@@ -34,6 +35,8 @@ namespace velmora {
 namespace tu = tavixunit;
 
 namespace {
+
+constexpr int32_t kPickWatchSlice = 20;  // ms between the looks at the input during a quick-hands wait
 
 struct State {
   int64_t start_time = 0;
@@ -108,26 +111,75 @@ bool HandleButtons() {
   return true;
 }
 
+// The cell under a window position, by the spots that take the board's clicks.
+bool SpotAt(int32_t x, int32_t y, int32_t& column, int32_t& row) {
+  const std::string& name = tavixgui::ObjectSlot(tavixgui::ObjectAt(x, y)).name;
+  if (name.empty()) return false;
+  tavixgui::SplitCall(name);
+  if (!tu::EqualsIgnoreCase(tavixgui::CallField(1), "spot")) return false;
+  column = tavixgui::CallNumber(2);
+  row = tavixgui::CallNumber(3);
+  return true;
+}
+
+// Takes in the input waiting now, one event at a time, until a left press comes; a press on a
+// cell is kept as the next pick. Each event's button report is read right after it arrives, so a
+// press followed by its release is still seen, and the pointer is read while it is near the press.
+void WatchForPick(bool& seen, bool& kept, int32_t& column, int32_t& row) {
+  while (!seen && tu::InputWaiting()) {
+    if (tu::ReadButtonEvent(1) != 1) continue;
+    seen = true;
+    kept = SpotAt(tu::MouseX(), tu::MouseY(), column, row);
+  }
+}
+
+// The pick's mark shows for its time. As stated, the clicks made meanwhile are thrown away; with
+// quick hands the wait watches the input in short slices and keeps the first press on a cell
+// (true, with that cell), leaving what came after it to the next step.
+bool PickWait(int32_t& column, int32_t& row) {
+  if (!Settings().quick_hands) {
+    tu::Pause(kSpotPause);
+    for (int32_t i = 0; i < kDroppedEvents; ++i) tu::ReadButtonEvent(1);
+    return false;
+  }
+  bool seen = false;
+  bool kept = false;
+  for (int32_t waited = 0; waited < kSpotPause; waited += kPickWatchSlice) {
+    tu::Pause(std::min(kPickWatchSlice, kSpotPause - waited));
+    WatchForPick(seen, kept, column, row);
+  }
+  return kept;
+}
+
 void HandleBoardClick() {
   state.clicked_name = tavixgui::ActivatedName();
   if (state.clicked_name.empty()) return;
   tavixgui::SplitCall(state.clicked_name);
   if (tu::EqualsIgnoreCase(tavixgui::CallField(1), "spot")) {
-    const int32_t column = tavixgui::CallNumber(2);
-    const int32_t row = tavixgui::CallNumber(3);
-    DrawSpotMark(column, row);
-    tu::Pause(kSpotPause);
-    // Quick hands keep a click made meanwhile for the next step.
-    if (!Settings().quick_hands) {
-      for (int32_t i = 0; i < kDroppedEvents; ++i) tu::ReadButtonEvent(1);
-    }
-    if (SelectSpot(column, row)) {
-      const SelectionOutcome outcome = ResolveSelection();
-      if (outcome.pair_left) PlayPairSound();
-      for (int32_t i = 0; i < outcome.redraw_count; ++i) {
-        DrawCell(outcome.redraw[static_cast<size_t>(i)].column, outcome.redraw[static_cast<size_t>(i)].row);
+    int32_t column = tavixgui::CallNumber(2);
+    int32_t row = tavixgui::CallNumber(3);
+    for (bool again = true; again;) {
+      DrawSpotMark(column, row);
+      int32_t next_column = 0;
+      int32_t next_row = 0;
+      again = PickWait(next_column, next_row);
+      SelectionOutcome outcome;
+      if (SelectSpot(column, row)) {
+        outcome = ResolveSelection();
+        if (outcome.pair_left) PlayPairSound();
+        for (int32_t i = 0; i < outcome.redraw_count; ++i) {
+          DrawCell(outcome.redraw[static_cast<size_t>(i)].column, outcome.redraw[static_cast<size_t>(i)].row);
+        }
       }
+      // A kept pick was aimed at the board as it stood: a box, a won game or a rebuilt screen
+      // in between drops it.
+      if (again && outcome.pair_left && (TilesLeft() == 0 || BoardStuck())) again = false;
       if (outcome.pair_left) AfterPairLeft();
+      if (tu::NeedsRedraw()) again = false;
+      column = next_column;
+      row = next_row;
+      // The kept pick takes the focus as a click does, so the board's cursor follows it.
+      if (again) tavixgui::FocusObject(SpotName(column, row));
     }
   }
   state.clicked_name.clear();

@@ -142,28 +142,46 @@ TEST_F(ScreenKeys, AWholeGameIsWonFromTheKeyboard) {
   EXPECT_EQ(TilesLeft(), kCells);
 }
 
-// Disabled: the kept click is not yet seen handled in the headless run (the pair stays); to be
-// looked into before quick hands can be called done.
-TEST_F(ScreenKeys, DISABLED_QuickHandsKeepAClickMadeWhileThePickShows) {
-  for (const bool quick : {false, true}) {
+TEST_F(ScreenKeys, QuickHandsKeepAClickMadeWhileThePickShows) {
+  struct Case {
+    bool quick;
+    int32_t after_ms;  // into the first pick's wait
+    int32_t x;         // where the second click lands
+    int32_t y;
+    int32_t tiles_left;
+  };
+  const int32_t pair_x = CellX(2) + 30;
+  const int32_t pair_y = CellY(1) + 30;
+  const std::vector<Case> cases = {
+      // The second tile of the pair: the click is dropped as ever, or kept and handled after the wait.
+      {false, kSpotPause, pair_x, pair_y, 4},
+      {false, 60, pair_x, pair_y, 4},
+      {true, kSpotPause, pair_x, pair_y, 2},
+      {true, 60, pair_x, pair_y, 2},
+      // Off the board: nothing to pick, the first pick stays.
+      {true, 60, 10, 10, 4},
+  };
+  for (const Case& c : cases) {
     TearDown();
     SetUp();
     Start();
-    Settings().quick_hands = quick;
-    SetBoard({{1, 1, 5}, {2, 1, 5}});
-    // The second tile of the pair is clicked during the first pick's wait: the click is dropped
-    // as ever, or kept and handled after the wait.
+    Settings().quick_hands = c.quick;
+    // A second pair keeps the game from being won (the win would wait for the player's name).
+    SetBoard({{1, 1, 5}, {2, 1, 5}, {1, 7, 9}, {2, 7, 9}});
     bool clicked = false;
     const uint64_t slept = ts::TotalSlept();
-    ts::SetSleepHandler([&clicked, slept] {
-      if (clicked || ts::TotalSlept() - slept < static_cast<uint64_t>(kSpotPause)) return;
+    ts::SetSleepHandler([&clicked, &c, slept] {
+      if (clicked || ts::TotalSlept() - slept < static_cast<uint64_t>(c.after_ms)) return;
       clicked = true;
-      ts::PushClick(CellX(2) + 30, CellY(1) + 30);
+      ts::PushClick(c.x, c.y);
     });
     ClickCell(1, 1);
     ts::SetSleepHandler(nullptr);
     EXPECT_TRUE(clicked);
-    EXPECT_EQ(TilesLeft(), quick ? 0 : 2) << quick;
+    EXPECT_EQ(TilesLeft(), c.tiles_left) << c.quick << " " << c.after_ms;
+    if (c.tiles_left == 4) {
+      EXPECT_EQ(FirstSpot().column, 1) << c.quick << " " << c.after_ms;
+    }
   }
 }
 
