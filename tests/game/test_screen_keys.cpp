@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/assist.h"
 #include "game/board_keys.h"
 #include "game/pause.h"
 #include "game/screen_options.h"
@@ -104,7 +105,8 @@ TEST_F(ScreenKeys, F11AndTheMaximiseControlSwitchFullScreenAndRememberIt) {
 TEST_F(ScreenKeys, TheBoardIsTheTabStopAfterTheButtonsAndArrowsWrap) {
   Start();
   SetBoard({{1, 1, 5}, {2, 1, 5}});
-  EXPECT_EQ(TabIntoBoard(), kButtonCount + 1) << "every button first, then the board";
+  // The stated eight, the helps and Settings; then the board.
+  EXPECT_EQ(TabIntoBoard(), kButtonCount + kExtraButtonCount + 1 + 1) << "every button first, then the board";
   EXPECT_TRUE(CursorAt(1, 1));
   Keys({tu::kVkLeft});
   EXPECT_TRUE(CursorAt(kColumns, 1));
