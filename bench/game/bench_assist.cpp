@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -22,7 +23,12 @@ using velmora::BoardCells;
 using velmora::kCells;
 using velmora::kColumns;
 
-constexpr uint32_t kDealCount = 10000;
+// The deals the solver runs over: 10,000, or VELMORA_BENCH_DEALS on a slow machine.
+uint32_t DealCount() {
+  const char* text = std::getenv("VELMORA_BENCH_DEALS");
+  const long count = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
+  return count > 0 ? static_cast<uint32_t>(count) : 10000;
+}
 
 BoardCells Deal(uint32_t number) {
   velmora::DealNumberedBoard(number);
@@ -100,12 +106,13 @@ BENCHMARK(BM_Hint)->Unit(benchmark::kMicrosecond);
 
 // The solver on every stated deal 0..9999, each timed alone; the figures go out as counters.
 void BM_SolverOnStatedDeals(benchmark::State& state) {
+  const uint32_t deal_count = DealCount();
   for (auto _ : state) {
     std::vector<double> times;
     std::vector<int64_t> nodes;
     int32_t cleared = 0;
     int32_t unknown = 0;
-    for (uint32_t deal = 0; deal < kDealCount; ++deal) {
+    for (uint32_t deal = 0; deal < deal_count; ++deal) {
       const BoardCells cells = Deal(deal);
       const auto start = std::chrono::steady_clock::now();
       const velmora::Solution solution = velmora::SolveBoard(cells);
@@ -125,8 +132,9 @@ void BM_SolverOnStatedDeals(benchmark::State& state) {
     state.counters["worst_nodes"] = static_cast<double>(nodes.back());
     state.counters["cleared"] = cleared;
     state.counters["unknown"] = unknown;
-    state.counters["no_solution"] = static_cast<double>(kDealCount) - cleared - unknown;
-    state.counters["cleared_share_pct"] = 100.0 * cleared / kDealCount;
+    state.counters["no_solution"] = static_cast<double>(deal_count) - cleared - unknown;
+    state.counters["deals"] = deal_count;
+    state.counters["cleared_share_pct"] = 100.0 * cleared / deal_count;
   }
 }
 BENCHMARK(BM_SolverOnStatedDeals)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
