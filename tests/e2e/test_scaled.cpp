@@ -149,8 +149,9 @@ TEST_F(Scaled, TwiceTheSizeFullScreenPauseAndAKeyboardWin) {
   ASSERT_GE(buttons.size(), 4u);
   ClickCanvas(0, 0, buttons[3].MidX(), buttons[3].MidY());  // Load
   ASSERT_TRUE(xv::WaitUntil([&] { return ReadAt(0, 0) == two_pairs; }, 10000)) << game_->Log();
-  // Tab past the eight buttons onto the board, then pick with Space and Enter.
-  GameSession::Xdo("key --delay 150 Tab Tab Tab Tab Tab Tab Tab Tab Tab");
+  // Tab past the row's twelve buttons (the stated eight, the three helps, Settings) onto the board,
+  // then pick with Space and Enter.
+  GameSession::Xdo("key --delay 150 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab");
   Wait(300);
   GameSession::Xdo("key --delay 400 space Right Return");
   ASSERT_TRUE(xv::WaitUntil([&] { return At(ReadAt(0, 0), 1, 1) == 0; }, 10000)) << game_->Log();

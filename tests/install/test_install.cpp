@@ -146,6 +146,17 @@ class InstalledGame : public ::testing::Test {
   static void Click(int32_t x, int32_t y) {
     xv::Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.3 click 1");
   }
+  // Clicks until `done` holds: a click made while the start still reads its events away (before
+  // the splash) is lost, and no box at a first start marks when the board takes clicks.
+  template <typename Done>
+  static bool ClickUntil(int32_t x, int32_t y, Done done) {
+    return xv::WaitUntil(
+        [&] {
+          Click(x, y);
+          return xv::WaitUntil(done, 3000);
+        },
+        kStartMs);
+  }
   static fs::path CurrentFolderOf(const Started& started) {
     std::error_code error;
     return fs::read_symlink("/proc/" + std::to_string(started.pid) + "/cwd", error);
@@ -204,8 +215,7 @@ TEST_F(InstalledGame, EachPlayerGetsAFolderOfTheirOwn) {
   EXPECT_FALSE(fs::is_symlink(first_folder / "highscores.ini"));
   EXPECT_EQ(ReadWholeFile(first_folder / "highscores.ini"), kEmptyHallOfFame);
   if (!xv::HaveTool("xdotool")) GTEST_SKIP() << "no xdotool";
-  Click(kSaveX, kButtonRowY);
-  EXPECT_TRUE(xv::WaitUntil([&] { return fs::exists(first_folder / "savegame.vlm"); }, kStartMs));
+  EXPECT_TRUE(ClickUntil(kSaveX, kButtonRowY, [&] { return fs::exists(first_folder / "savegame.vlm"); }));
   EXPECT_EQ(xv::WindowId(kHallOfFameBox), 0u) << "no message at a first start";
   Click(kExitX, kButtonRowY);
   EXPECT_EQ(WaitForEnd(first), 0) << ReadWholeFile(first.err);
@@ -218,8 +228,9 @@ TEST_F(InstalledGame, EachPlayerGetsAFolderOfTheirOwn) {
   const Started second = Start(MakeFolder("second-cwd"), second_home.string());
   ASSERT_TRUE(WindowShown()) << ReadWholeFile(second.err);
   EXPECT_EQ(CurrentFolderOf(second), second_home / ".local/share/velmora");
-  Click(kSaveX, kButtonRowY);  // the board is up once the save is there
-  EXPECT_TRUE(xv::WaitUntil([&] { return fs::exists(second_home / ".local/share/velmora/savegame.vlm"); }, kStartMs));
+  // The board is up once the save is there.
+  EXPECT_TRUE(
+      ClickUntil(kSaveX, kButtonRowY, [&] { return fs::exists(second_home / ".local/share/velmora/savegame.vlm"); }));
   EXPECT_EQ(Close(second), 0);
   EXPECT_TRUE(fs::is_symlink(second_home / ".local/share/velmora/ancient"));
   const std::string second_scores = ReadWholeFile(second_home / ".local/share/velmora/highscores.ini");
