@@ -41,13 +41,9 @@ export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-display=""
-for n in $(seq 131 170); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n $display ]] || { echo "no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=tools/xvfb_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.sh"
+start_xvfb 131 170 1280x1024x24
 pid=""
 listener=""
 pulse=""

@@ -17,13 +17,9 @@ fi
 settle=${SETTLE_SECONDS:-3}
 window=${MEASURE_SECONDS:-10}
 
-display=""
-for n in $(seq 91 130); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n $display ]] || { echo "no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=tools/xvfb_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.sh"
+start_xvfb 91 130 1280x1024x24
 program=""
 cleanup() {
   [[ -n $program ]] && kill -9 "$program" 2>/dev/null || true

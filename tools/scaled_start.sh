@@ -20,13 +20,9 @@ scratch=$(mktemp -d /tmp/velmora-scaled-XXXXXX)
 for entry in "$game"/*; do ln -s "$entry" "$scratch/"; done
 printf 'Player\r\nFast and calm\r\n' >"$scratch/highscores.ini"
 
-display=""
-for n in $(seq 171 200); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n $display ]] || { echo "no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 3840x2160x24 -noreset >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=tools/xvfb_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.sh"
+start_xvfb 171 200 3840x2160x24
 pid=""
 listener=""
 cleanup() {
