@@ -544,6 +544,7 @@ void SetStayOnTop(bool on) {
 void SetWindowShape(const std::vector<Rect>& rects, bool none) {
   view::KeepShape(rects, none);
   ShowShape();
+  state.whole = true;  // what the shape uncovers is shown again at the next present
 }
 
 namespace {
