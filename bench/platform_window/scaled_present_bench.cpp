@@ -76,11 +76,15 @@ void PointerToRedraw(benchmark::State& state) {
     state.SkipWithError("Xvfb could not be started");
     return;
   }
-  int32_t x = 100;
+  // Kept over repetitions: a move onto the place the pointer already has brings no event.
+  static int32_t x = 100;
   for (auto _ : state) {
     x = x == 100 ? 101 : 100;
     tu::SetMousePosition(x, 300);  // the server moves the pointer and tells the window
-    tu::WaitForInput(1000);
+    if (!tu::WaitForInput(1000)) {
+      state.SkipWithError("the pointer's move never arrived");
+      break;
+    }
     tu::PumpOneMessage();
     tu::FillBox(56, 54, 56 + 74, 54 + 93, tu::MakeColour(x, 0, 0), tu::MakeColour(x, 0, 0));
     tu::backend::Present(true);
