@@ -599,17 +599,16 @@ void Present(bool immediately) {
   if (!immediately && now - state.last_present < kPresentIntervalMs) return;
   SDL_Surface* surface = WindowSurface();
   if (surface == nullptr) return;
-  // Only the rectangles that changed go to the server: its copy of them is most of a present.
-  std::vector<SDL_Rect> rects;
-  if (state.shadow == nullptr) {
-    rects = view::ChangedUnscaled(surface, state.whole);
-  } else if (view::Scale() == 1 && !view::Full()) {
-    SDL_BlitSurface(state.shadow, nullptr, surface, nullptr);
-    rects.push_back({0, 0, surface->w, surface->h});
+  if (state.shadow == nullptr || (view::Scale() == 1 && !view::Full())) {
+    // At 1x the whole window goes to the server as it always did: finding the changed rows
+    // would cost about what sending the unchanged ones does.
+    if (state.shadow != nullptr) SDL_BlitSurface(state.shadow, nullptr, surface, nullptr);
+    SDL_UpdateWindowSurface(state.window);
   } else {
-    rects = view::PresentScaled(state.shadow, surface, state.whole);
+    // Scaled, only the changed rectangles go to the server: its copy of them is most of a present.
+    const std::vector<SDL_Rect> rects = view::PresentScaled(state.shadow, surface, state.whole);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(state.window, rects.data(), static_cast<int>(rects.size()));
   }
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(state.window, rects.data(), static_cast<int>(rects.size()));
   state.changed = false;
   state.whole = false;
   state.last_present = now;

@@ -148,7 +148,9 @@ std::vector<Rect> Changes(const SDL_Surface* canvas, bool whole) {
 // One canvas row's columns [left, right) as `scale` wide pixels each, from `to` on. The 2x pair
 // is one 64-bit store and 3x is unrolled: the widening then runs at the speed of the writes.
 void Widen(const uint32_t* from, int32_t left, int32_t right, int32_t scale, uint32_t* to) {
-  if (scale == 2) {
+  if (scale == 1) {
+    std::memcpy(to, from + left, static_cast<size_t>(right - left) * 4);
+  } else if (scale == 2) {
     for (int32_t x = left; x < right; ++x) {
       const uint64_t pixel = from[x];
       const uint64_t pair = pixel | (pixel << 32);
@@ -220,15 +222,6 @@ std::vector<SDL_Rect> PresentScaled(const SDL_Surface* canvas, SDL_Surface* wind
     sent.push_back({ox + left * scale, oy + band.top * scale, (right - left) * scale, (bottom - band.top) * scale});
   }
   return whole ? everything : sent;
-}
-
-std::vector<SDL_Rect> ChangedUnscaled(const SDL_Surface* window, bool whole) {
-  whole = !SameSurface(window) || whole;
-  std::vector<SDL_Rect> sent;
-  for (const Rect& band : Changes(window, whole)) {
-    sent.push_back({band.left, band.top, band.right - band.left, band.bottom - band.top});
-  }
-  return sent;
 }
 
 }  // namespace tavixunit::backend::view

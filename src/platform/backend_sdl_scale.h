@@ -39,9 +39,6 @@ std::vector<Rect> ShownShape();
 // window surface is new) onto the window surface at the scale, borders in the background colour;
 // the window rectangles to send.
 std::vector<SDL_Rect> PresentScaled(const SDL_Surface* canvas, SDL_Surface* window, bool whole);
-// At 1x, where the program draws on the window surface itself: the rectangles that changed since
-// the last present (the whole window when `whole`, or when the surface is new).
-std::vector<SDL_Rect> ChangedUnscaled(const SDL_Surface* window, bool whole);
 // Full screen switches; the placement follows the window surface's real size at the next present.
 void SetFull(bool on, uint32_t background, int32_t screen_w, int32_t screen_h);
 

@@ -1,6 +1,6 @@
-// The present under Xvfb at 1x, 2x and 3x: only the changed rows go to the server, so after a
-// full picture, a small change, a change drawn over with the same pixels and a change at both
-// corners, the screen must show the whole canvas exactly, every canvas pixel an s x s block.
+// The present under Xvfb at 1x, 2x and 3x: scaled, only the changed rows go to the server, so
+// after a full picture, a small change, a change drawn over with the same pixels and a change at
+// both corners, the screen must show the whole canvas exactly, every canvas pixel an s x s block.
 
 #include <gtest/gtest.h>
 
