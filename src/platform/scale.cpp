@@ -94,9 +94,16 @@ std::vector<Rect> ChangedBands(const uint32_t* now, int32_t now_pitch, uint32_t*
     const uint32_t* is = now + static_cast<ptrdiff_t>(y) * now_pitch;
     uint32_t* was = before + static_cast<ptrdiff_t>(y) * before_pitch;
     if (std::memcmp(is, was, row_bytes) == 0) continue;
+    // The edges in steps of kStep pixels (memcmp is many times faster than a pixel loop), then
+    // pixel by pixel; both stop at the latest at the difference memcmp found.
+    constexpr int32_t kStep = 16;
     int32_t left = 0;
+    while (left + kStep <= width && std::memcmp(is + left, was + left, kStep * 4) == 0) left += kStep;
     while (is[left] == was[left]) ++left;
     int32_t right = width;
+    while (right - kStep >= left && std::memcmp(is + right - kStep, was + right - kStep, kStep * 4) == 0) {
+      right -= kStep;
+    }
     while (is[right - 1] == was[right - 1]) --right;
     std::memcpy(was + left, is + left, static_cast<size_t>(right - left) * 4);
     if (!bands.empty() && y - bands.back().bottom <= kBandGap) {

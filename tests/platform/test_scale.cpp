@@ -105,13 +105,13 @@ TEST(ScaleChoice, FullScreenPlacementIsCentred) {
   EXPECT_EQ(small.x, -100);
 }
 
-// The present sends only the changed rows: each case changes some pixels of an 8 x 12 canvas
-// (kept with a wider pitch, as a window's may be) and expects these bands, and the copy of the
-// last present brought up to date.
+// The present sends only the changed rows: each case changes some pixels of a 40 x 12 canvas
+// (kept with a wider pitch, as a window's may be; wider than the 16-pixel steps the edges are
+// looked for in) and expects these bands, and the copy of the last present brought up to date.
 TEST(ChangedBands, FindsTheChangedRowsAndColumns) {
-  constexpr int32_t w = 8;
+  constexpr int32_t w = 40;
   constexpr int32_t h = 12;
-  constexpr int32_t pitch = 10;
+  constexpr int32_t pitch = 43;
   struct Pixel {
     int32_t x, y;
   };
@@ -123,7 +123,8 @@ TEST(ChangedBands, FindsTheChangedRowsAndColumns) {
   const std::vector<Case> cases = {
       {"nothing", {}, {}},
       {"one pixel", {{3, 4}}, {{3, 4, 4, 5}}},
-      {"the corners", {{0, 0}, {7, 11}}, {{0, 0, 1, 1}, {7, 11, 8, 12}}},
+      {"the corners", {{0, 0}, {w - 1, h - 1}}, {{0, 0, 1, 1}, {w - 1, h - 1, w, h}}},
+      {"past the first steps", {{33, 5}, {16, 6}, {15, 7}}, {{15, 5, 34, 8}}},
       {"two in a row span it", {{1, 2}, {6, 2}}, {{1, 2, 7, 3}}},
       {"a band takes the widest row", {{2, 1}, {5, 2}, {4, 3}}, {{2, 1, 6, 4}}},
       {"a gap of kBandGap rows joins", {{0, 0}, {0, 1 + tu::kBandGap}}, {{0, 0, 1, 2 + tu::kBandGap}}},
