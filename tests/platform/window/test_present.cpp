@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/draw.h"
 #include "platform/scale.h"
 #include "platform/services.h"
 #include "platform/state.h"
@@ -27,17 +29,30 @@ void Fill(const tu::Canvas& canvas, int32_t left, int32_t top, int32_t right, in
   }
 }
 
-// Where the screen differs from the canvas at the scale; "" when it shows it exactly.
-std::string Mismatch(const tu::Canvas& canvas, int32_t scale) {
+// Where the screen differs from the canvas at the scale with its top-left corner at (x0, y0);
+// "" when it shows it exactly. With a `border` colour the whole screen is checked, the rest
+// of it in that colour.
+std::string Mismatch(const tu::Canvas& canvas, int32_t scale, int32_t x0 = 0, int32_t y0 = 0,
+                     std::optional<uint32_t> border = std::nullopt) {
   xv::Shot shot;
   if (!xv::Screenshot(shot)) return "no screenshot";
-  for (int32_t y = 0; y < kH * scale; ++y) {
-    for (int32_t x = 0; x < kW * scale; ++x) {
-      const uint32_t want = canvas.pixels[(y / scale) * canvas.pitch + x / scale];
+  const int32_t width = border ? shot.width : x0 + kW * scale;
+  const int32_t height = border ? shot.height : y0 + kH * scale;
+  for (int32_t y = border ? 0 : y0; y < height; ++y) {
+    for (int32_t x = border ? 0 : x0; x < width; ++x) {
+      const bool inside = x >= x0 && y >= y0 && x < x0 + kW * scale && y < y0 + kH * scale;
+      const uint32_t want = inside ? canvas.pixels[((y - y0) / scale) * canvas.pitch + (x - x0) / scale] : *border;
       if (shot.At(x, y) != want) return "screen pixel " + std::to_string(x) + "," + std::to_string(y);
     }
   }
   return "";
+}
+
+// A first picture: every pixel its own colour, more or less.
+void Picture(const tu::Canvas& canvas) {
+  for (int32_t y = 0; y < kH; ++y) {
+    for (int32_t x = 0; x < kW; ++x) canvas.pixels[y * canvas.pitch + x] = static_cast<uint32_t>(x * 0x010101 + y);
+  }
 }
 
 TEST(Present, OnlyTheChangesAreSentAndTheScreenShowsTheWholeCanvas) {
@@ -49,9 +64,7 @@ TEST(Present, OnlyTheChangesAreSentAndTheScreenShowsTheWholeCanvas) {
     tu::CreateMainWindow("Velmora present test", kW, kH, 0);
     ASSERT_EQ(tu::WindowScale(), scale);
     const tu::Canvas canvas = tu::DrawingSurface();
-    for (int32_t y = 0; y < kH; ++y) {
-      for (int32_t x = 0; x < kW; ++x) canvas.pixels[y * canvas.pitch + x] = static_cast<uint32_t>(x * 0x010101 + y);
-    }
+    Picture(canvas);
     tu::SurfaceChanged();
     tu::Pause(30);
     EXPECT_EQ(Mismatch(canvas, scale), "") << "the first picture";
@@ -70,6 +83,29 @@ TEST(Present, OnlyTheChangesAreSentAndTheScreenShowsTheWholeCanvas) {
 
     tu::backend::CloseWindow();
   }
+  tu::ResetPlatformState();
+}
+
+// Full screen on the test's 1280 x 1024 screen: the canvas at 6x, centred on the background,
+// and a tile drawn there reaches the screen like any other change.
+TEST(Present, FullScreenShowsTheChangesAtItsScaleOnTheBackground) {
+  if (!xv::Start() || !xv::HaveTool("import")) GTEST_SKIP() << "no Xvfb/ImageMagick";
+  constexpr uint32_t kBackground = 0x336699;
+  tu::ResetPlatformState();
+  tu::CreateMainWindow("Velmora present test", kW, kH, 0);
+  tu::SetFullScreen(true, tu::MakeColour(0x33, 0x66, 0x99));
+  ASSERT_EQ(tu::WindowScale(), 6);
+  const tu::Canvas canvas = tu::DrawingSurface();
+  Picture(canvas);
+  tu::SurfaceChanged();
+  tu::Pause(50);
+  EXPECT_EQ(Mismatch(canvas, 6, 40, 62, kBackground), "") << "the first picture";
+  Fill(canvas, 150, 100, 200, 150, 0xC81E3C);  // a tile in the bottom right-hand corner
+  tu::SurfaceChanged();
+  tu::Pause(30);
+  EXPECT_EQ(Mismatch(canvas, 6, 40, 62, kBackground), "") << "a tile drawn";
+  tu::SetFullScreen(false, 0);
+  tu::backend::CloseWindow();
   tu::ResetPlatformState();
 }
 
