@@ -199,27 +199,31 @@ std::vector<SDL_Rect> PresentScaled(const SDL_Surface* canvas, SDL_Surface* wind
     return everything;
   }
   if (whole && state.full) SDL_FillRect(window, nullptr, state.background);
-  // Whole blocks only: a surface caught mid-resize shows what fits until the next present.
+  // Whole blocks only: a surface caught mid-resize shows what fits until the next present. A
+  // canvas larger than the screen is centred on it in full screen: its edges fall off.
+  const int32_t first_column = ox < 0 ? (-ox + scale - 1) / scale : 0;
+  const int32_t first_row = oy < 0 ? (-oy + scale - 1) / scale : 0;
   const int32_t columns = std::min(canvas->w, (window->w - ox) / scale);
   const int32_t rows = std::min(canvas->h, (window->h - oy) / scale);
-  if (columns <= 0 || rows <= 0) return whole ? everything : std::vector<SDL_Rect>{};
+  if (columns <= first_column || rows <= first_row) return whole ? everything : std::vector<SDL_Rect>{};
   const auto* base = static_cast<const uint8_t*>(canvas->pixels);
   auto* out = static_cast<uint8_t*>(window->pixels);
   std::vector<SDL_Rect> sent;
   for (const Rect& band : Changes(canvas, whole)) {
-    const int32_t left = band.left;
+    const int32_t left = std::max(band.left, first_column);
+    const int32_t top = std::max(band.top, first_row);
     const int32_t right = std::min(band.right, columns);
     const int32_t bottom = std::min(band.bottom, rows);
-    if (left >= right || band.top >= bottom) continue;
+    if (left >= right || top >= bottom) continue;
     const size_t bytes = static_cast<size_t>(right - left) * static_cast<size_t>(scale) * 4;
-    for (int32_t y = band.top; y < bottom; ++y) {
+    for (int32_t y = top; y < bottom; ++y) {
       const auto* from = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * canvas->pitch);
       uint8_t* first = out + static_cast<size_t>(oy + y * scale) * static_cast<size_t>(window->pitch) +
                        static_cast<size_t>(ox + left * scale) * 4;
       Widen(from, left, right, scale, reinterpret_cast<uint32_t*>(first));
       for (int32_t k = 1; k < scale; ++k) std::memcpy(first + static_cast<size_t>(k) * window->pitch, first, bytes);
     }
-    sent.push_back({ox + left * scale, oy + band.top * scale, (right - left) * scale, (bottom - band.top) * scale});
+    sent.push_back({ox + left * scale, oy + top * scale, (right - left) * scale, (bottom - top) * scale});
   }
   return whole ? everything : sent;
 }

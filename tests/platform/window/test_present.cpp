@@ -109,4 +109,38 @@ TEST(Present, FullScreenShowsTheChangesAtItsScaleOnTheBackground) {
   tu::ResetPlatformState();
 }
 
+// A canvas larger than the 1280 x 1024 screen, full screen: centred at 1x, its edges off the
+// screen, and nothing written outside the screen's pixels.
+TEST(Present, FullScreenOfACanvasLargerThanTheScreenShowsItsMiddle) {
+  if (!xv::Start() || !xv::HaveTool("import")) GTEST_SKIP() << "no Xvfb/ImageMagick";
+  constexpr int32_t kBigW = 1400;
+  constexpr int32_t kBigH = 1100;
+  tu::ResetPlatformState();
+  tu::CreateMainWindow("Velmora present test", kBigW, kBigH, 0);
+  tu::SetFullScreen(true, 0);
+  const tu::Canvas canvas = tu::DrawingSurface();
+  for (int32_t y = 0; y < kBigH; ++y) {
+    for (int32_t x = 0; x < kBigW; ++x) canvas.pixels[y * canvas.pitch + x] = static_cast<uint32_t>(x * 0x0101 + y);
+  }
+  tu::SurfaceChanged();
+  tu::Pause(50);
+  Fill(canvas, 50, 30, 70, 50, 0xC81E3C);  // a change across the top-left edge of the screen
+  tu::SurfaceChanged();
+  tu::Pause(30);
+  xv::Shot shot;
+  ASSERT_TRUE(xv::Screenshot(shot));
+  ASSERT_EQ(shot.width, 1280);
+  std::string mismatch;
+  for (int32_t y = 0; y < shot.height && mismatch.empty(); ++y) {
+    for (int32_t x = 0; x < shot.width && mismatch.empty(); ++x) {
+      if (shot.At(x, y) != canvas.pixels[(y + 38) * canvas.pitch + x + 60])
+        mismatch = std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  EXPECT_EQ(mismatch, "");
+  tu::SetFullScreen(false, 0);
+  tu::backend::CloseWindow();
+  tu::ResetPlatformState();
+}
+
 }  // namespace
