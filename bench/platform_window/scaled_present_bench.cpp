@@ -1,5 +1,6 @@
 // The real window at 1x, 2x and 3x under a private 5120 x 2880 Xvfb: a full-frame present (the
-// canvas widened row by row and copied to the window's surface, then sent to the server), and
+// canvas widened row by row and copied to the window's surface, then sent to the server), a
+// tile-sized change (only its rows found, widened and sent), and
 // the pointer-to-redraw of a click at 2x (the pointer moved by the server, the event read,
 // a tile-sized area drawn again and presented).
 
@@ -50,16 +51,40 @@ void FullPresent(benchmark::State& state) {
 }
 BENCHMARK(FullPresent)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// The common frame: one tile-sized area drawn again, the rest of the canvas as it was.
+void TilePresent(benchmark::State& state) {
+  if (!OpenAt(static_cast<int32_t>(state.range(0)))) {
+    state.SkipWithError("Xvfb could not be started at this size");
+    return;
+  }
+  const tu::Canvas canvas = tu::DrawingSurface();
+  uint32_t colour = 0;
+  for (auto _ : state) {
+    colour += 0x010203;
+    for (int32_t y = 54; y < 54 + 93; ++y) {
+      uint32_t* row = canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch;
+      std::fill(row + 56, row + 56 + 74, colour & 0xFFFFFF);
+    }
+    tu::SurfaceChanged();
+    tu::backend::Present(true);
+  }
+}
+BENCHMARK(TilePresent)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
 void PointerToRedraw(benchmark::State& state) {
   if (!OpenAt(2)) {
     state.SkipWithError("Xvfb could not be started");
     return;
   }
-  int32_t x = 100;
+  // Kept over repetitions: a move onto the place the pointer already has brings no event.
+  static int32_t x = 100;
   for (auto _ : state) {
     x = x == 100 ? 101 : 100;
     tu::SetMousePosition(x, 300);  // the server moves the pointer and tells the window
-    tu::WaitForInput(1000);
+    if (!tu::WaitForInput(1000)) {
+      state.SkipWithError("the pointer's move never arrived");
+      break;
+    }
     tu::PumpOneMessage();
     tu::FillBox(56, 54, 56 + 74, 54 + 93, tu::MakeColour(x, 0, 0), tu::MakeColour(x, 0, 0));
     tu::backend::Present(true);

@@ -41,6 +41,7 @@ struct State {
   Display* display = nullptr;      // SDL's connection; not ours to close
   ::Window xwindow = 0;
   bool changed = false;
+  bool whole = false;  // the next present sends every pixel, not only the changed ones
   uint32_t last_present = 0;
   bool caps_held = false;
   std::array<SDL_Cursor*, kSystemCursorCount> system_cursors{};
@@ -155,6 +156,7 @@ SDL_Surface* WindowSurface() {
   void* pixels = surface == nullptr ? nullptr : surface->pixels;
   if (pixels != state.surface_pixels) {
     state.surface_pixels = pixels;
+    state.whole = true;
     internal::SurfaceReplaced();
   }
   return surface;
@@ -283,10 +285,14 @@ bool Translate(const SDL_Event& e, Event& out) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         // The surface still holds every pixel; show them again while the program rebuilds.
         state.changed = true;
+        state.whole = true;
         out.kind = EventKind::kExpose;
         return true;
       }
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) internal::SurfaceReplaced();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        state.whole = true;
+        internal::SurfaceReplaced();
+      }
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // A message of its own, so that a program waiting for input wakes to see the focus gone.
         out.kind = EventKind::kOther;
@@ -450,6 +456,7 @@ bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, in
   state.canvas_w = width;
   state.canvas_h = height;
   state.changed = true;
+  state.whole = true;
   Present(true);
   internal::SurfaceReplaced();
   return true;
@@ -522,6 +529,7 @@ void SetFullScreen(bool on, uint32_t background) {
   }
   ShowShape();
   state.changed = true;
+  state.whole = true;
   Present(true);
 }
 
@@ -536,6 +544,7 @@ void SetStayOnTop(bool on) {
 void SetWindowShape(const std::vector<Rect>& rects, bool none) {
   view::KeepShape(rects, none);
   ShowShape();
+  state.whole = true;  // what the shape uncovers is shown again at the next present
 }
 
 namespace {
@@ -590,15 +599,18 @@ void Present(bool immediately) {
   if (!immediately && now - state.last_present < kPresentIntervalMs) return;
   SDL_Surface* surface = WindowSurface();
   if (surface == nullptr) return;
-  if (state.shadow != nullptr) {
-    if (view::Scale() == 1 && !view::Full()) {
-      SDL_BlitSurface(state.shadow, nullptr, surface, nullptr);
-    } else {
-      view::PresentScaled(state.shadow, surface);
-    }
+  if (state.shadow == nullptr || (view::Scale() == 1 && !view::Full())) {
+    // At 1x the whole window goes to the server as it always did: finding the changed rows
+    // would cost about what sending the unchanged ones does.
+    if (state.shadow != nullptr) SDL_BlitSurface(state.shadow, nullptr, surface, nullptr);
+    SDL_UpdateWindowSurface(state.window);
+  } else {
+    // Scaled, only the changed rectangles go to the server: its copy of them is most of a present.
+    const std::vector<SDL_Rect> rects = view::PresentScaled(state.shadow, surface, state.whole);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(state.window, rects.data(), static_cast<int>(rects.size()));
   }
-  SDL_UpdateWindowSurface(state.window);
   state.changed = false;
+  state.whole = false;
   state.last_present = now;
 }
 

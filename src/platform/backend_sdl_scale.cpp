@@ -28,7 +28,13 @@ struct State {
   uint32_t background = 0;
   std::vector<Rect> shape;
   bool shape_none = true;
-  std::vector<uint32_t> row;  // one canvas row widened to the scale
+  // The canvas as last presented, to find what changed, and the window surface it went to (a
+  // new or resized surface holds none of it).
+  std::vector<uint32_t> before;
+  const void* shown_pixels = nullptr;
+  int32_t shown_w = 0;
+  int32_t shown_h = 0;
+  int32_t shown_scale = 0;
 };
 
 State state;
@@ -109,18 +115,80 @@ void SetFull(bool on, uint32_t background, int32_t screen_w, int32_t screen_h) {
   state.placement = PlaceOnScreen(screen_w, screen_h, state.canvas_w, state.canvas_h);
 }
 
-// Each canvas row is widened once into a row buffer, then copied scale times: a 3x frame costs
-// one pass over the canvas and nine plain copies of its bytes, the least that writes the pixels.
-void PresentScaled(const SDL_Surface* canvas, SDL_Surface* window) {
+namespace {
+
+// Whether the window surface still holds the last present as it was placed; remembers this one.
+bool SameSurface(const SDL_Surface* window) {
+  const bool same = window->pixels == state.shown_pixels && window->w == state.shown_w && window->h == state.shown_h &&
+                    Scale() == state.shown_scale;
+  state.shown_pixels = window->pixels;
+  state.shown_w = window->w;
+  state.shown_h = window->h;
+  state.shown_scale = Scale();
+  return same;
+}
+
+// The canvas's pixels compared with the last present: the changed bands in canvas pixels, or
+// the whole canvas (copied as a whole into `before`) when there is nothing to compare with.
+std::vector<Rect> Changes(const SDL_Surface* canvas, bool whole) {
+  const size_t size = static_cast<size_t>(canvas->w) * static_cast<size_t>(canvas->h);
+  const auto* pixels = static_cast<const uint32_t*>(canvas->pixels);
+  const int32_t pitch = canvas->pitch / 4;
+  if (whole || state.before.size() != size) {
+    state.before.resize(size);
+    for (int32_t y = 0; y < canvas->h; ++y) {
+      std::memcpy(state.before.data() + static_cast<size_t>(y) * static_cast<size_t>(canvas->w),
+                  pixels + static_cast<ptrdiff_t>(y) * pitch, static_cast<size_t>(canvas->w) * 4);
+    }
+    return {Rect{0, 0, canvas->w, canvas->h}};
+  }
+  return ChangedBands(pixels, pitch, state.before.data(), canvas->w, canvas->w, canvas->h);
+}
+
+// One canvas row's columns [left, right) as `scale` wide pixels each, from `to` on. The 2x pair
+// is one 64-bit store and 3x is unrolled: the widening then runs at the speed of the writes.
+void Widen(const uint32_t* from, int32_t left, int32_t right, int32_t scale, uint32_t* to) {
+  if (scale == 1) {
+    std::memcpy(to, from + left, static_cast<size_t>(right - left) * 4);
+  } else if (scale == 2) {
+    for (int32_t x = left; x < right; ++x) {
+      const uint64_t pixel = from[x];
+      const uint64_t pair = pixel | (pixel << 32);
+      std::memcpy(to, &pair, 8);
+      to += 2;
+    }
+  } else if (scale == 3) {
+    for (int32_t x = left; x < right; ++x) {
+      const uint32_t pixel = from[x];
+      to[0] = pixel;
+      to[1] = pixel;
+      to[2] = pixel;
+      to += 3;
+    }
+  } else {
+    for (int32_t x = left; x < right; ++x) {
+      for (int32_t k = 0; k < scale; ++k) *to++ = from[x];
+    }
+  }
+}
+
+}  // namespace
+
+// Each changed canvas row is widened straight into the first screen row of its blocks, which
+// is then copied to the other scale - 1 rows while it is still in the cache: one write of every
+// screen pixel that changed, the least that shows it.
+std::vector<SDL_Rect> PresentScaled(const SDL_Surface* canvas, SDL_Surface* window, bool whole) {
   if (state.full) {
     // The surface may still have the old size for a moment after the switch: place within it.
     state.placement.scale = std::max<int32_t>(1, std::min(window->w / canvas->w, window->h / canvas->h));
     state.placement.x = (window->w - canvas->w * state.placement.scale) / 2;
     state.placement.y = (window->h - canvas->h * state.placement.scale) / 2;
   }
+  whole = !SameSurface(window) || whole;
   const int32_t scale = Scale();
   const int32_t ox = state.full ? state.placement.x : 0;
   const int32_t oy = state.full ? state.placement.y : 0;
+  const std::vector<SDL_Rect> everything = {SDL_Rect{0, 0, window->w, window->h}};
   if (window->format->format != SDL_PIXELFORMAT_RGB888) {
     SDL_Rect to{ox, oy, canvas->w * scale, canvas->h * scale};
     if (state.full)
@@ -128,31 +196,36 @@ void PresentScaled(const SDL_Surface* canvas, SDL_Surface* window) {
                    SDL_MapRGB(window->format, (state.background >> 16) & 0xFF, (state.background >> 8) & 0xFF,
                               state.background & 0xFF));
     SDL_BlitScaled(const_cast<SDL_Surface*>(canvas), nullptr, window, &to);
-    return;
+    return everything;
   }
-  if (state.full) SDL_FillRect(window, nullptr, state.background);
-  const int32_t w = std::min(canvas->w * scale, window->w - ox);
+  if (whole && state.full) SDL_FillRect(window, nullptr, state.background);
+  // Whole blocks only: a surface caught mid-resize shows what fits until the next present. A
+  // canvas larger than the screen is centred on it in full screen: its edges fall off.
+  const int32_t first_column = ox < 0 ? (-ox + scale - 1) / scale : 0;
+  const int32_t first_row = oy < 0 ? (-oy + scale - 1) / scale : 0;
+  const int32_t columns = std::min(canvas->w, (window->w - ox) / scale);
   const int32_t rows = std::min(canvas->h, (window->h - oy) / scale);
-  if (w <= 0 || rows <= 0) return;
-  state.row.resize(static_cast<size_t>(canvas->w) * static_cast<size_t>(scale));
+  if (columns <= first_column || rows <= first_row) return whole ? everything : std::vector<SDL_Rect>{};
   const auto* base = static_cast<const uint8_t*>(canvas->pixels);
   auto* out = static_cast<uint8_t*>(window->pixels);
-  for (int32_t y = 0; y < rows; ++y) {
-    const auto* from = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * canvas->pitch);
-    const uint32_t* line = from;
-    if (scale > 1) {
-      uint32_t* wide = state.row.data();
-      for (int32_t x = 0; x < canvas->w; ++x) {
-        for (int32_t k = 0; k < scale; ++k) *wide++ = from[x];
-      }
-      line = state.row.data();
+  std::vector<SDL_Rect> sent;
+  for (const Rect& band : Changes(canvas, whole)) {
+    const int32_t left = std::max(band.left, first_column);
+    const int32_t top = std::max(band.top, first_row);
+    const int32_t right = std::min(band.right, columns);
+    const int32_t bottom = std::min(band.bottom, rows);
+    if (left >= right || top >= bottom) continue;
+    const size_t bytes = static_cast<size_t>(right - left) * static_cast<size_t>(scale) * 4;
+    for (int32_t y = top; y < bottom; ++y) {
+      const auto* from = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * canvas->pitch);
+      uint8_t* first = out + static_cast<size_t>(oy + y * scale) * static_cast<size_t>(window->pitch) +
+                       static_cast<size_t>(ox + left * scale) * 4;
+      Widen(from, left, right, scale, reinterpret_cast<uint32_t*>(first));
+      for (int32_t k = 1; k < scale; ++k) std::memcpy(first + static_cast<size_t>(k) * window->pitch, first, bytes);
     }
-    for (int32_t k = 0; k < scale; ++k) {
-      const size_t at =
-          static_cast<size_t>(oy + y * scale + k) * static_cast<size_t>(window->pitch) + static_cast<size_t>(ox) * 4;
-      std::memcpy(out + at, line, static_cast<size_t>(w) * 4);
-    }
+    sent.push_back({ox + left * scale, oy + top * scale, (right - left) * scale, (bottom - top) * scale});
   }
+  return whole ? everything : sent;
 }
 
 }  // namespace tavixunit::backend::view

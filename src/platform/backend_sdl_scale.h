@@ -35,8 +35,10 @@ void KeepShape(const std::vector<Rect>& rects, bool none);
 bool ShapeNone();
 std::vector<Rect> ShownShape();
 
-// Copies the canvas onto the window surface at the scale, borders in the background colour.
-void PresentScaled(const SDL_Surface* canvas, SDL_Surface* window);
+// Copies what changed in the canvas since the last present (all of it when `whole`, or when the
+// window surface is new) onto the window surface at the scale, borders in the background colour;
+// the window rectangles to send.
+std::vector<SDL_Rect> PresentScaled(const SDL_Surface* canvas, SDL_Surface* window, bool whole);
 // Full screen switches; the placement follows the window surface's real size at the next present.
 void SetFull(bool on, uint32_t background, int32_t screen_w, int32_t screen_h);
 

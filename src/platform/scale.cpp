@@ -3,7 +3,9 @@
 #include "platform/scale.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/backend.h"
 #include "platform/draw.h"
@@ -79,6 +81,41 @@ FullScreenPlacement PlaceOnScreen(int32_t screen_w, int32_t screen_h, int32_t ca
   place.x = static_cast<int32_t>((int64_t{screen_w} - int64_t{canvas_w} * place.scale) / 2);
   place.y = static_cast<int32_t>((int64_t{screen_h} - int64_t{canvas_h} * place.scale) / 2);
   return place;
+}
+
+// A whole-row compare first: most rows of a frame did not change, and memcmp leaves a changed row
+// at its first difference, so neither kind of row costs more than one read of both copies.
+std::vector<Rect> ChangedBands(const uint32_t* now, int32_t now_pitch, uint32_t* before, int32_t before_pitch,
+                               int32_t width, int32_t height) {
+  std::vector<Rect> bands;
+  if (now == nullptr || before == nullptr || width <= 0 || height <= 0) return bands;
+  const size_t row_bytes = static_cast<size_t>(width) * 4;
+  for (int32_t y = 0; y < height; ++y) {
+    const uint32_t* is = now + static_cast<ptrdiff_t>(y) * now_pitch;
+    uint32_t* was = before + static_cast<ptrdiff_t>(y) * before_pitch;
+    if (std::memcmp(is, was, row_bytes) == 0) continue;
+    // The edges in steps of kStep pixels (memcmp is many times faster than a pixel loop), then
+    // pixel by pixel; both stop at the latest at the difference memcmp found.
+    constexpr int32_t kStep = 16;
+    int32_t left = 0;
+    while (left + kStep <= width && std::memcmp(is + left, was + left, kStep * 4) == 0) left += kStep;
+    while (is[left] == was[left]) ++left;
+    int32_t right = width;
+    while (right - kStep >= left && std::memcmp(is + right - kStep, was + right - kStep, kStep * 4) == 0) {
+      right -= kStep;
+    }
+    while (is[right - 1] == was[right - 1]) --right;
+    std::memcpy(was + left, is + left, static_cast<size_t>(right - left) * 4);
+    if (!bands.empty() && y - bands.back().bottom <= kBandGap) {
+      Rect& band = bands.back();
+      band.left = std::min(band.left, left);
+      band.right = std::max(band.right, right);
+      band.bottom = y + 1;
+    } else {
+      bands.push_back({left, y, right, y + 1});
+    }
+  }
+  return bands;
 }
 
 void RequestWindowScale(int32_t scale) { backend::RequestScale(std::max(scale, 0)); }

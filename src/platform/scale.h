@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/types.h"
 
 namespace tavixunit {
 
@@ -46,6 +49,15 @@ struct FullScreenPlacement {
   int32_t y = 0;
 };
 FullScreenPlacement PlaceOnScreen(int32_t screen_w, int32_t screen_h, int32_t canvas_w, int32_t canvas_h);
+
+// ---- What changed --------------------------------------------------------------------------------
+constexpr int32_t kBandGap = 4;  // unchanged rows between two changed ones that still make one band
+
+// Where `now` differs from `before` (both width x height, pitches in pixels): bands of changed rows
+// top to bottom, each as wide as the columns changed in any of its rows, bands at most kBandGap
+// unchanged rows apart joined; `before` is brought up to `now` on the way.
+std::vector<Rect> ChangedBands(const uint32_t* now, int32_t now_pitch, uint32_t* before, int32_t before_pitch,
+                               int32_t width, int32_t height);
 
 // ---- Requests ------------------------------------------------------------------------------------
 // The scale for the window made next: 0 automatic, 1 (what every window gets unless its program

@@ -105,6 +105,51 @@ TEST(ScaleChoice, FullScreenPlacementIsCentred) {
   EXPECT_EQ(small.x, -100);
 }
 
+// The present sends only the changed rows: each case changes some pixels of a 40 x 12 canvas
+// (kept with a wider pitch, as a window's may be; wider than the 16-pixel steps the edges are
+// looked for in) and expects these bands, and the copy of the last present brought up to date.
+TEST(ChangedBands, FindsTheChangedRowsAndColumns) {
+  constexpr int32_t w = 40;
+  constexpr int32_t h = 12;
+  constexpr int32_t pitch = 43;
+  struct Pixel {
+    int32_t x, y;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Pixel> changed;
+    std::vector<tu::Rect> bands;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", {}, {}},
+      {"one pixel", {{3, 4}}, {{3, 4, 4, 5}}},
+      {"the corners", {{0, 0}, {w - 1, h - 1}}, {{0, 0, 1, 1}, {w - 1, h - 1, w, h}}},
+      {"past the first steps", {{33, 5}, {16, 6}, {15, 7}}, {{15, 5, 34, 8}}},
+      {"two in a row span it", {{1, 2}, {6, 2}}, {{1, 2, 7, 3}}},
+      {"a band takes the widest row", {{2, 1}, {5, 2}, {4, 3}}, {{2, 1, 6, 4}}},
+      {"a gap of kBandGap rows joins", {{0, 0}, {0, 1 + tu::kBandGap}}, {{0, 0, 1, 2 + tu::kBandGap}}},
+      {"one more row parts",
+       {{0, 0}, {0, 2 + tu::kBandGap}},
+       {{0, 0, 1, 1}, {0, 2 + tu::kBandGap, 1, 3 + tu::kBandGap}}},
+      {"everything", {}, {{0, 0, w, h}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint32_t> now(static_cast<size_t>(pitch) * h, 0x123456);
+    std::vector<uint32_t> before(static_cast<size_t>(w) * h, 0x123456);
+    if (std::string(c.what) == "everything") {
+      for (uint32_t& p : now) p = 0xABCDEF;
+    }
+    for (const Pixel& p : c.changed) now[static_cast<size_t>(p.y) * pitch + p.x] = 0x654321;
+    EXPECT_EQ(tu::ChangedBands(now.data(), pitch, before.data(), w, w, h), c.bands) << c.what;
+    for (int32_t y = 0; y < h; ++y) {
+      for (int32_t x = 0; x < w; ++x) {
+        ASSERT_EQ(before[static_cast<size_t>(y) * w + x], now[static_cast<size_t>(y) * pitch + x]) << c.what;
+      }
+    }
+    EXPECT_TRUE(tu::ChangedBands(now.data(), pitch, before.data(), w, w, h).empty()) << c.what << ", again";
+  }
+}
+
 class ScaledWindow : public ::testing::Test {
  protected:
   void SetUp() override {
