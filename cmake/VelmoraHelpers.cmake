@@ -1,11 +1,12 @@
-# velmora_test(<name> SOURCES <files...> LIBS <libs...> [WINDOW])
+# velmora_test(<name> SOURCES <files...> LIBS <libs...> [WINDOW] [OPTIMISED])
 # A headless unit test links the headless platform backend; a WINDOW test links
-# the SDL backend and runs under the Xvfb server its own code starts.
+# the SDL backend and runs under the Xvfb server its own code starts. An OPTIMISED test's own
+# code is optimised as the libraries are: for a test that computes much itself.
 function(velmora_test name)
-  cmake_parse_arguments(arg "WINDOW" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "WINDOW;OPTIMISED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   if(arg_WINDOW)
-    target_link_libraries(${name} PRIVATE ${arg_LIBS} tavixunit_sdl GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${arg_LIBS} tavixunit_sdl velmora_xvfb GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS window RESOURCE_LOCK xvfb TIMEOUT 300
                  ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
@@ -16,6 +17,38 @@ function(velmora_test name)
   target_compile_definitions(${name} PRIVATE VELMORA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   # Shared test helpers, as "support/....h".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(NOT arg_OPTIMISED AND arg_WINDOW)
+    velmora_test_compile(${name} velmora_window_test_pch)
+  elseif(NOT arg_OPTIMISED)
+    velmora_test_compile(${name} velmora_test_pch)
+  endif()
+endfunction()
+
+# velmora_test_compile(<target> <pch>): a test's own code is built without optimisation (a
+# quarter of the compile time under the sanitizers; the libraries it calls stay optimised) and
+# reuses a precompiled header of GoogleTest and the standard library, made once.
+function(velmora_test_compile name pch)
+  target_compile_options(${name} PRIVATE -O0)
+  target_precompile_headers(${name} REUSE_FROM ${pch})
+endfunction()
+
+# The precompiled headers the tests reuse: one for headless tests and one for window tests, whose
+# window backend brings its own definitions (SDL's _REENTRANT), which a header must be made with
+# to be used. And the Xvfb starter of the window tests, compiled once. Called once, before the
+# test folders are added.
+function(velmora_test_support)
+  add_library(velmora_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
+  target_link_libraries(velmora_test_pch PRIVATE GTest::gtest)
+  target_compile_options(velmora_test_pch PRIVATE -O0)
+  target_precompile_headers(velmora_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/precompiled.h)
+  add_library(velmora_window_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
+  target_link_libraries(velmora_window_test_pch PRIVATE GTest::gtest tavixunit_sdl)
+  target_compile_options(velmora_window_test_pch PRIVATE -O0)
+  target_precompile_headers(velmora_window_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/precompiled.h)
+  add_library(velmora_xvfb OBJECT ${PROJECT_SOURCE_DIR}/tests/platform/window/xvfb.cpp)
+  target_link_libraries(velmora_xvfb PRIVATE GTest::gtest)
+  target_include_directories(velmora_xvfb PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  velmora_test_compile(velmora_xvfb velmora_test_pch)
 endfunction()
 
 # velmora_bench(<name> SOURCES <files...> LIBS <libs...> [WINDOW])
