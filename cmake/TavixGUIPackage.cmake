@@ -24,9 +24,9 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/TavixGUIConfig.cmake.in ${CMAKE_BINAR
 # ---- Installed for development (cmake --install . --component development) -------------------
 # lib/libtavixunit.a, libqim.a, libtavixgui.a: the libraries; lib/libtavixunit_headless.a and
 # libtavixunit_sdl.a: the backends as archives for pkg-config users (linked whole); the backends'
-# object files for the CMake package; include/tavixgui/: the public headers (the platform's test
-# seam, testing.h and backend.h, among them: the headless backend is how programs draw without a
-# screen); lib/cmake/TavixGUI/ and lib/pkgconfig/.
+# object files for the CMake package; include/tavixgui/: the public headers, each library's
+# src/<library>/include/ (its internal headers, the backend contract and the headless test seam
+# among them, stay in src/ and are not installed); lib/cmake/TavixGUI/ and lib/pkgconfig/.
 if(VELMORA_FUZZ)
   return()
 endif()
@@ -37,9 +37,8 @@ install(TARGETS ${tavixgui_package_targets} EXPORT TavixGUITargets COMPONENT dev
 install(EXPORT TavixGUITargets NAMESPACE TavixGUI:: DESTINATION ${tavixgui_package_folder} COMPONENT development)
 install(FILES ${CMAKE_BINARY_DIR}/TavixGUIConfig.cmake DESTINATION ${tavixgui_package_folder} COMPONENT development)
 foreach(part platform picture gui)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/${part} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tavixgui
-          COMPONENT development FILES_MATCHING PATTERN "*.h"
-          PATTERN "internal.h" EXCLUDE PATTERN "*_internal.h" EXCLUDE PATTERN "gui_state.h" EXCLUDE)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/${part}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tavixgui
+          COMPONENT development FILES_MATCHING PATTERN "*.h")
 endforeach()
 
 set(pkgconfig_backends "")

@@ -17,6 +17,7 @@ function(velmora_test name)
   target_compile_definitions(${name} PRIVATE VELMORA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   # Shared test helpers, as "support/....h".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE velmora_test_seam)  # src/: the libraries' internal headers too
   if(NOT arg_OPTIMISED AND arg_WINDOW)
     velmora_test_compile(${name} velmora_window_test_pch)
   elseif(NOT arg_OPTIMISED)
@@ -63,6 +64,7 @@ function(velmora_bench name)
   endif()
   # Its own helpers, and the tests' shared ones as "support/....h".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/support ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE velmora_test_seam)  # src/: the libraries' internal headers too
 endfunction()
 
 # velmora_fuzzer(<name> SOURCES <files...> LIBS <libs...> CORPUS <dir>)
@@ -74,6 +76,7 @@ function(velmora_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${arg_LIBS} tavixunit_headless)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/support ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE velmora_test_seam)  # src/: the libraries' internal headers too
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
   file(APPEND ${CMAKE_BINARY_DIR}/fuzz_targets.txt "${name} ${arg_CORPUS}\n")
 endfunction()

@@ -7,8 +7,8 @@
 
 #include "gallery_screen.h"
 #include "gui/environment/frame.h"
+#include "platform/draw.h"
 #include "platform/services.h"
-#include "platform/testing.h"
 #include "platform/window.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   picture << "P6\n" << gallery::kWidth << " " << gallery::kHeight << "\n255\n";
   for (int32_t y = 0; y < gallery::kHeight; ++y) {
     for (int32_t x = 0; x < gallery::kWidth; ++x) {
-      const uint32_t pixel = tavixunit::testing::SurfacePixel(x, y);
+      // Read through the public drawing calls: the headless backend's test seam is not installed.
+      const uint32_t pixel = tavixunit::ColourToPixel(tavixunit::PixelAt(x, y));
       const char rgb[3] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8), static_cast<char>(pixel)};
       picture.write(rgb, 3);
     }
