@@ -96,7 +96,9 @@ class Game : public ::testing::Test {
   // lost) answers the "new highscores" message first.
   void StartToBoard(bool file_lost = false) {
     ASSERT_TRUE(game_->Start());
-    if (file_lost) ASSERT_TRUE(GameSession::AnswerMessageBox(kNoHighscoresCaption, "Return")) << game_->Log();
+    if (file_lost) {
+      ASSERT_TRUE(GameSession::AnswerMessageBox(kNoHighscoresCaption, "Return")) << game_->Log();
+    }
     ASSERT_TRUE(game_->WaitForBoard(board_)) << game_->Log();
   }
   xv::Shot Shot() {

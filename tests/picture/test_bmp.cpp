@@ -359,7 +359,9 @@ TEST_F(BmpFromImageMagickTest, EveryPixelMatches) {
         if (got != read_back[static_cast<size_t>((r - 1) * kW + c - 1)]) ++unlike_read_back;
       }
     }
-    if (form.lossless) EXPECT_EQ(unlike_source, 0);
+    if (form.lossless) {
+      EXPECT_EQ(unlike_source, 0);
+    }
     EXPECT_EQ(unlike_read_back, 0);
   }
 }

@@ -289,7 +289,9 @@ TEST_F(AnimationTest, AnimationStepCyclesBelowCount) {
     const uint64_t slept = tavixunit::testing::TotalSlept();
     EXPECT_EQ(AnimationStep("walk", 100, 100, 25, c.frame, c.count), c.next);
     EXPECT_EQ(tavixunit::testing::TotalSlept() - slept, 25u);
-    if (c.frame <= 2) EXPECT_EQ(Shown(), c.shown);
+    if (c.frame <= 2) {
+      EXPECT_EQ(Shown(), c.shown);
+    }
   }
 }
 

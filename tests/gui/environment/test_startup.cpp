@@ -350,7 +350,9 @@ TEST_F(Startup, AFolderThatIsNotAWholeSkinFallsBackToTheDefault) {
     EXPECT_EQ(qim::PictureCount(), kSkinParts);
     const auto& boxes = headless::MessageBoxesShown();
     ASSERT_EQ(boxes.size(), std::string(c.text).empty() ? 0u : 1u);
-    if (!boxes.empty()) EXPECT_EQ(boxes[0].text, c.text);
+    if (!boxes.empty()) {
+      EXPECT_EQ(boxes[0].text, c.text);
+    }
   }
 }
 
