@@ -32,43 +32,32 @@ bool OpenAt(int32_t scale) {
   return tu::WindowScale() == scale;
 }
 
-void FullPresent(benchmark::State& state) {
+// Fills the area with a new colour and presents, at the scale given as the benchmark's argument.
+void PresentArea(benchmark::State& state, int32_t left, int32_t top, int32_t width, int32_t height) {
   if (!OpenAt(static_cast<int32_t>(state.range(0)))) {
     state.SkipWithError("Xvfb could not be started at this size");
     return;
   }
   const tu::Canvas canvas = tu::DrawingSurface();
+  width = std::min(width, canvas.width - left);
+  height = std::min(height, canvas.height - top);
   uint32_t colour = 0;
   for (auto _ : state) {
     colour += 0x010203;
-    for (int32_t y = 0; y < canvas.height; ++y) {
+    for (int32_t y = top; y < top + height; ++y) {
       uint32_t* row = canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch;
-      std::fill(row, row + canvas.width, colour & 0xFFFFFF);
+      std::fill(row + left, row + left + width, colour & 0xFFFFFF);
     }
     tu::SurfaceChanged();
     tu::backend::Present(true);
   }
 }
+
+void FullPresent(benchmark::State& state) { PresentArea(state, 0, 0, INT32_MAX, INT32_MAX); }
 BENCHMARK(FullPresent)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The common frame: one tile-sized area drawn again, the rest of the canvas as it was.
-void TilePresent(benchmark::State& state) {
-  if (!OpenAt(static_cast<int32_t>(state.range(0)))) {
-    state.SkipWithError("Xvfb could not be started at this size");
-    return;
-  }
-  const tu::Canvas canvas = tu::DrawingSurface();
-  uint32_t colour = 0;
-  for (auto _ : state) {
-    colour += 0x010203;
-    for (int32_t y = 54; y < 54 + 93; ++y) {
-      uint32_t* row = canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch;
-      std::fill(row + 56, row + 56 + 74, colour & 0xFFFFFF);
-    }
-    tu::SurfaceChanged();
-    tu::backend::Present(true);
-  }
-}
+void TilePresent(benchmark::State& state) { PresentArea(state, 56, 54, 74, 93); }
 BENCHMARK(TilePresent)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void PointerToRedraw(benchmark::State& state) {
