@@ -73,22 +73,25 @@ done >>"$events") &
 listener=$!
 sleep 2  # xev has selected the root window's events by then, even on a busy machine
 
-# Wake-ups (voluntary switches of all threads) and CPU ticks of a process.
+# Wake-ups (voluntary switches) and CPU ticks of each thread of a process, a line per thread.
 sample() {
-  local switches=0 ticks=0 task
+  local task
   for task in /proc/"$1"/task/*; do
-    switches=$((switches + $(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status" 2>/dev/null || echo 0)))
     read -r -a stat < <(sed 's/^.*) //' "$task/stat" 2>/dev/null || echo "")
-    ticks=$((ticks + ${stat[11]:-0} + ${stat[12]:-0}))
+    echo "${task##*/} $(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status" 2>/dev/null || echo 0)" \
+      "$((${stat[11]:-0} + ${stat[12]:-0}))"
   done
-  echo "$switches $ticks"
 }
+# Over 10 s: what the threads alive at the end did since the start (all of it for a thread born
+# meanwhile). A thread that ended meanwhile drops out rather than making the sum negative.
 idle_cost() {
-  local s0 t0 s1 t1
-  read -r s0 t0 < <(sample "$1")
+  local before after
+  before=$(sample "$1")
   sleep 10
-  read -r s1 t1 < <(sample "$1")
-  echo "$((s1 - s0)) wake-ups, $(((t1 - t0) * 1000 / $(getconf CLK_TCK))) ms CPU"
+  after=$(sample "$1")
+  awk -v tck="$(getconf CLK_TCK)" 'NR == FNR {s[$1] = $2; t[$1] = $3; next}
+    {ds += $2 - s[$1]; dt += $3 - t[$1]}
+    END {printf "%d wake-ups, %d ms CPU\n", ds, dt * 1000 / tck}' <(echo "$before") <(echo "$after")
 }
 stop() {
   kill -9 "$pid" 2>/dev/null || true
