@@ -43,20 +43,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 # shellcheck source=tools/xvfb_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.sh"
-start_xvfb 131 170 1280x1024x24
 pid=""
 listener=""
 pulse=""
-cleanup() {
-  [[ -n $pid ]] && kill -9 "$pid" 2>/dev/null || true
-  [[ -n $listener ]] && { pkill -P "$listener" 2>/dev/null || true; kill "$listener" 2>/dev/null || true; }
-  [[ -n $pulse ]] && kill "$pulse" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.05; done
-export DISPLAY=$display
+kill_at_exit=(pid listener pulse)
+start_xvfb 131 170 1280x1024x24
 cd "$scratch"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -73,26 +64,6 @@ done >>"$events") &
 listener=$!
 sleep 2  # xev has selected the root window's events by then, even on a busy machine
 
-# Wake-ups (voluntary switches) and CPU ticks of each thread of a process, a line per thread.
-sample() {
-  local task
-  for task in /proc/"$1"/task/*; do
-    read -r -a stat < <(sed 's/^.*) //' "$task/stat" 2>/dev/null || echo "")
-    echo "${task##*/} $(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status" 2>/dev/null || echo 0)" \
-      "$((${stat[11]:-0} + ${stat[12]:-0}))"
-  done
-}
-# Over 10 s: what the threads alive at the end did since the start (all of it for a thread born
-# meanwhile). A thread that ended meanwhile drops out rather than making the sum negative.
-idle_cost() {
-  local before after
-  before=$(sample "$1")
-  sleep 10
-  after=$(sample "$1")
-  awk -v tck="$(getconf CLK_TCK)" 'NR == FNR {s[$1] = $2; t[$1] = $3; next}
-    {ds += $2 - s[$1]; dt += $3 - t[$1]}
-    END {printf "%d wake-ups, %d ms CPU\n", ds, dt * 1000 / tck}' <(echo "$before") <(echo "$after")
-}
 stop() {
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
@@ -179,10 +150,10 @@ done
 echo "idle on the board, 10 s:"
 for name in "${games[@]}"; do
   start_one velmora env SDL_AUDIODRIVER=dummy "${commands[$name]}"
-  printf '  %-32s %s\n' "$name, SDL_AUDIODRIVER=dummy:" "$(idle_cost "$pid")"
+  printf '  %-32s %s\n' "$name, SDL_AUDIODRIVER=dummy:" "$(idle_cost "$pid" 10)"
   stop
   start_one velmora env -u PULSE_SERVER "${commands[$name]}"
-  printf '  %-32s %s\n' "$name, no sound server:" "$(idle_cost "$pid")"
+  printf '  %-32s %s\n' "$name, no sound server:" "$(idle_cost "$pid" 10)"
   stop
 done
 if command -v pulseaudio >/dev/null; then
@@ -192,14 +163,14 @@ if command -v pulseaudio >/dev/null; then
   for _ in $(seq 50); do [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && break; sleep 0.1; done
   for name in "${games[@]}"; do
     start_one velmora "${commands[$name]}"
-    printf '  %-32s %s\n' "$name, PulseAudio:" "$(idle_cost "$pid")"
+    printf '  %-32s %s\n' "$name, PulseAudio:" "$(idle_cost "$pid" 10)"
     stop
   done
 fi
 for name in "${names[@]}"; do
   [[ $name == velmora || $name == before ]] && continue
   start_one "$name" "${commands[$name]}"
-  printf '  %-32s %s\n' "$name:" "$(idle_cost "$pid")"
+  printf '  %-32s %s\n' "$name:" "$(idle_cost "$pid" 10)"
   stop
 done
 [[ -n $pulse ]] && { kill "$pulse" 2>/dev/null || true; pulse=""; }

@@ -22,18 +22,10 @@ printf 'Player\r\nFast and calm\r\n' >"$scratch/highscores.ini"
 
 # shellcheck source=tools/xvfb_helpers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_helpers.sh"
-start_xvfb 171 200 3840x2160x24
 pid=""
 listener=""
-cleanup() {
-  [[ -n $pid ]] && kill -9 "$pid" 2>/dev/null || true
-  [[ -n $listener ]] && { pkill -P "$listener" 2>/dev/null || true; kill "$listener" 2>/dev/null || true; }
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.05; done
-export DISPLAY=$display
+kill_at_exit=(pid listener)
+start_xvfb 171 200 3840x2160x24
 cd "$scratch"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
