@@ -6,18 +6,22 @@
 #   - exec to the board drawn (the game less its 2.7 s splash pause),
 #   - resident memory once the board is up,
 #   - wake-ups and processor time over 10 s idle on the board: the game with SDL_AUDIODRIVER=dummy,
-#     with no sound server at all, and with a private PulseAudio server when there is one,
+#     with no sound server at all, and with a private PulseAudio server when there is one (its
+#     null sink holds a new stream back for about a second, so the start's gong may still be
+#     playing a second after the board: then the next 10 s are given too),
 #   - the game's first sound after an idle minute: from the click on New to the first sample of
 #     its gong reaching the device (SDL's disk driver, which writes what it plays to a file).
 #
 #   tools/game_speed.sh [program] [game folder]
 #   defaults: build/release/bin/velmora and build/release/game
 #   ROUNDS=3 (start-up rounds, order rotated; medians), IDLE_SECONDS=60 (before the first sound),
-#   BEFORE=<an older build of the program> measured beside it as "before"
+#   BEFORE=<an older build of the program> measured beside it as "before",
+#   PEERS="kshisen gnome-mahjongg" (the peers tried; PEERS= for the game alone)
 #
 # Measures from outside only: a listener on the root window stamps each map (xev), the game's
-# board is seen by one pixel of its button row, a peer's board by the screen no longer changing
-# (upper bounds within the poll's own cost). Not a test: nothing here fails on a time.
+# board is seen by one pixel of its button row, a peer's board by the screen no longer changing,
+# both read straight from the server about every millisecond (screen_watch.py; late by a few ms at
+# most). Not a test: nothing here fails on a time.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,7 +30,7 @@ game=$(realpath "${2:-$here/../build/release/game}")
 rounds=${ROUNDS:-3}
 idle_seconds=${IDLE_SECONDS:-60}
 splash_ms=2700
-for tool in Xvfb xev xdotool import stdbuf python3; do
+for tool in Xvfb xev xdotool stdbuf python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 [[ -x $program && -e $game/ancient ]] || { echo "no program at $program or no game folder at $game" >&2; exit 1; }
@@ -51,8 +55,6 @@ start_xvfb 131 170 1280x1024x24
 cd "$scratch"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-pixel() { import -window root -crop 1x1+60+722 -depth 8 txt:- 2>/dev/null | tail -1 | awk '{print $3}'; }
-screen_sum() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32; }
 median() { tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{v[NR] = $1} END {print NR ? v[int((NR + 1) / 2)] : "-"}'; }
 
 # Every map on the screen, stamped as it happens.
@@ -86,25 +88,17 @@ start_one() {
     sleep 0.005
   done
   map_ms=$(($(sed -n "$((before + 1))p" "$events") - start))
+  local seen
   if [[ $kind == velmora ]]; then
     # During the splash the button row's place shows the window's face; the board brings the buttons.
-    sleep 1.5
-    local splash_pixel
-    splash_pixel=$(pixel)
-    until [[ $(pixel) != "$splash_pixel" ]]; do
-      (($(now_ms) - start < 20000)) || { echo "the board did not appear" >&2; exit 1; }
-    done
-    board_ms=$(($(now_ms) - start - splash_ms))
+    seen=$(python3 "$here/screen_watch.py" change 60 722 $((start + 1500)) $((start + 20000))) ||
+      { echo "the board did not appear" >&2; exit 1; }
+    board_ms=$((seen - start - splash_ms))
   else
     # The board is drawn when the screen stops changing for a second.
-    local last sum changed
-    last=$(screen_sum)
-    changed=$(now_ms)
-    while (($(now_ms) - changed < 1000 && $(now_ms) - start < 30000)); do
-      sum=$(screen_sum)
-      [[ $sum != "$last" ]] && { last=$sum; changed=$(now_ms); }
-    done
-    board_ms=$((changed - start))
+    seen=$(python3 "$here/screen_watch.py" still "$start" $((start + 30000))) ||
+      { echo "$kind did not settle" >&2; exit 1; }
+    board_ms=$((seen - start))
   fi
   sleep 1
   rss=$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' /proc/$pid/status)
@@ -118,7 +112,7 @@ if [[ -n ${BEFORE:-} ]]; then
   names+=(before)
   games+=(before)
 fi
-for peer in kshisen gnome-mahjongg; do
+for peer in ${PEERS-kshisen gnome-mahjongg}; do
   path=$(command -v "$peer" || command -v "/usr/games/$peer" || true)
   [[ -n $path ]] && { commands[$peer]=$path; names+=("$peer"); }
 done
@@ -147,13 +141,24 @@ for name in "${names[@]}"; do
     "$(median <<<"${rsses[$name]}")"
 done
 
+# game_idle LABEL: the game's idle cost over 10 s from a second after the board. When the start's
+# sound was still playing then, or an audio thread was alive for another reason, the next 10 s
+# are measured as well.
+game_idle() {
+  local threads figure
+  threads=$(ls /proc/"$pid"/task | wc -l)
+  figure=$(idle_cost "$pid" 10)
+  ((threads > 1)) && figure="$figure (an audio thread was alive); the next 10 s: $(idle_cost "$pid" 10)"
+  printf '  %-32s %s\n' "$1" "$figure"
+}
+
 echo "idle on the board, 10 s:"
 for name in "${games[@]}"; do
   start_one velmora env SDL_AUDIODRIVER=dummy "${commands[$name]}"
-  printf '  %-32s %s\n' "$name, SDL_AUDIODRIVER=dummy:" "$(idle_cost "$pid" 10)"
+  game_idle "$name, SDL_AUDIODRIVER=dummy:"
   stop
   start_one velmora env -u PULSE_SERVER "${commands[$name]}"
-  printf '  %-32s %s\n' "$name, no sound server:" "$(idle_cost "$pid" 10)"
+  game_idle "$name, no sound server:"
   stop
 done
 if command -v pulseaudio >/dev/null; then
@@ -163,7 +168,7 @@ if command -v pulseaudio >/dev/null; then
   for _ in $(seq 50); do [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && break; sleep 0.1; done
   for name in "${games[@]}"; do
     start_one velmora "${commands[$name]}"
-    printf '  %-32s %s\n' "$name, PulseAudio:" "$(idle_cost "$pid" 10)"
+    game_idle "$name, PulseAudio:"
     stop
   done
 fi
@@ -173,11 +178,38 @@ for name in "${names[@]}"; do
   printf '  %-32s %s\n' "$name:" "$(idle_cost "$pid" 10)"
   stop
 done
-[[ -n $pulse ]] && { kill "$pulse" 2>/dev/null || true; pulse=""; }
+[[ -n $pulse ]] && { kill "$pulse" 2>/dev/null || true; wait "$pulse" 2>/dev/null || true; pulse=""; }
 
-# The first sound after an idle wait: the disk driver writes its first buffer as soon as the
-# device plays, so the first sample that is not silence marks the gong reaching the device.
+# The first sound after an idle wait: the disk driver writes each buffer as the device plays it,
+# so the first sample that is not silence marks the gong reaching the device. The driver writes
+# through a buffered C stream, which would hold back up to 4 KB (93 ms of a 22050 Hz mono
+# device); a small preloaded library makes that one stream unbuffered.
 raw="$scratch/.audio.raw"
+unbuffered=""
+if command -v cc >/dev/null; then
+  cat >"$scratch/.unbuffered.c" <<'CSRC'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+static FILE* unbuffered(FILE* f, const char* path) {
+  const char* raw = getenv("SDL_DISKAUDIOFILE");
+  if (f != NULL && raw != NULL && strcmp(path, raw) == 0) setvbuf(f, NULL, _IONBF, 0);
+  return f;
+}
+FILE* fopen(const char* path, const char* mode) {
+  FILE* (*real)(const char*, const char*) = (FILE* (*)(const char*, const char*))dlsym(RTLD_NEXT, "fopen");
+  return unbuffered(real(path, mode), path);
+}
+FILE* fopen64(const char* path, const char* mode) {
+  FILE* (*real)(const char*, const char*) = (FILE* (*)(const char*, const char*))dlsym(RTLD_NEXT, "fopen64");
+  return unbuffered(real(path, mode), path);
+}
+CSRC
+  cc -shared -fPIC -O1 -o "$scratch/.unbuffered.so" "$scratch/.unbuffered.c" -ldl && unbuffered=$scratch/.unbuffered.so
+fi
+[[ -n $unbuffered ]] || echo "(no C compiler: the first sound's figure includes the disk driver's stream buffer)"
 first_sound() {
   python3 - "$raw" <<'EOF'
 import os, subprocess, sys, time
@@ -190,10 +222,14 @@ def where():
         return info.st_ino, info.st_size
     except FileNotFoundError:
         return None, 0
+# The pointer comes to rest on the button first, as a hand brings it there before pressing.
+subprocess.run(["xdotool", "mousemove", "80", "722"], check=True)
+time.sleep(0.3)
 inode, seen = where()
-# From before the click is sent: an upper bound by xdotool's own start (a few ms).
+# From before the click is sent: an upper bound by xdotool's own start (a few ms). xdotool lingers
+# for about 100 ms after its click, so the file is watched while it runs.
 clicked = time.monotonic()
-subprocess.run(["xdotool", "mousemove", "80", "722", "click", "1"], check=True)
+clicker = subprocess.Popen(["xdotool", "click", "1"])
 while time.monotonic() - clicked < 5:
     now, size = where()
     if now is not None:
@@ -203,14 +239,17 @@ while time.monotonic() - clicked < 5:
             f.seek(seen)
             if any(f.read()):
                 print(round((time.monotonic() - clicked) * 1000))
+                clicker.wait()
                 sys.exit()
     time.sleep(0.001)
+clicker.wait()
 print("none in 5 s")
 EOF
 }
 for name in "${games[@]}"; do
   rm -f "$raw"
-  start_one velmora env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" "${commands[$name]}"
+  start_one velmora env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" ${unbuffered:+LD_PRELOAD="$unbuffered"} \
+    "${commands[$name]}"
   sleep "$idle_seconds"
   threads=$(ls /proc/$pid/task | wc -l)
   delay=$(first_sound)

@@ -23,11 +23,13 @@ start_xvfb() {
 # a folder removed at exit.
 kill_at_exit=()
 end_measuring() {
-  local name
+  local name children
   for name in "${kill_at_exit[@]}"; do
     [[ -n ${!name:-} ]] || continue
-    pkill -P "${!name}" 2>/dev/null || true
+    # The process goes first, so that a shell among them cannot report its children's end.
+    mapfile -t children < <(pgrep -P "${!name}" || true)
     kill -9 "${!name}" 2>/dev/null || true
+    ((${#children[@]} == 0)) || kill "${children[@]}" 2>/dev/null || true
     wait "${!name}" 2>/dev/null || true  # reaped quietly: no "Killed" line for a job of the script
   done
   kill "$xvfb" 2>/dev/null || true

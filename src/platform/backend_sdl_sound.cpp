@@ -39,16 +39,26 @@ void StopAudio() {
   if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// The device, opened paused; false (and no audio subsystem left running) when there is none.
-bool OpenDevice() {
+// Frames of the device's buffer: about a fortieth of a second (a power of two), the time a sound
+// can wait for the buffer before it is heard.
+uint16_t BufferFrames(int freq) {
+  uint16_t frames = 256;
+  while (frames < 8192 && frames * 2 <= freq / 40) frames = static_cast<uint16_t>(frames * 2);
+  return frames;
+}
+
+// The device, opened paused; false (and no audio subsystem left running) when there is none. A
+// device opened afresh takes the format of the sound that opens it, so that sound plays as read;
+// the window system's sound server, or the driver, converts it on its way out.
+bool OpenDevice(const SDL_AudioSpec& sound) {
   if (state.device != 0) return true;
   if (state.failed && SDL_GetTicks() - state.failed_at < kRetryMs) return false;
   state.failed = false;
   SDL_AudioSpec want{};
-  want.freq = 44100;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = 2048;
+  want.freq = sound.freq;
+  want.format = sound.format;
+  want.channels = sound.channels;
+  want.samples = BufferFrames(sound.freq);
   if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     state.device = SDL_OpenAudioDevice(nullptr, 0, &want, &state.device_format, SDL_AUDIO_ALLOW_ANY_CHANGE);
   }
@@ -70,7 +80,7 @@ bool LoadSound(const std::string& path, std::vector<uint8_t>& samples) {
   uint8_t* data = nullptr;
   uint32_t length = 0;
   if (SDL_LoadWAV_RW(source, 1, &file_format, &data, &length) == nullptr) return false;
-  if (!OpenDevice()) {
+  if (!OpenDevice(file_format)) {
     SDL_FreeWAV(data);
     return false;
   }

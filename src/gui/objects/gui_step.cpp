@@ -122,6 +122,17 @@ void HandleKey(GuiState& gui) {
   }
 }
 
+// The key read of a still step may have taken in a move of the pointer that came in during the
+// idle wait with a press right behind it. That press belongs to what the pointer is over now, so
+// the object it left is not asked; the next step finds the new one and the press still waiting.
+bool PointerLeftHovered(const GuiState& gui) {
+  if (gui.keyboard_activation) return false;
+  const int32_t x = tavixunit::MouseX();
+  const int32_t y = tavixunit::MouseY();
+  if (x == GuiSetting(kSettingMouseX) && y == GuiSetting(kSettingMouseY)) return false;
+  return ObjectAt(x, y) != gui.hovered;
+}
+
 }  // namespace
 
 // ============================================================================================
@@ -138,7 +149,7 @@ void GuiStep() {
     if (gui.previously_hovered != 0 && gui.previously_hovered != gui.hovered) DrawObject(gui.previously_hovered);
     const ObjectRecord& record = ObjectSlot(gui.hovered);
     if (!record.cursor.empty() && CursorFile(record.cursor) != CurrentCursor()) ShowCursor(record.cursor);
-    DispatchHovered(gui.hovered);
+    if (!PointerLeftHovered(gui)) DispatchHovered(gui.hovered);
   } else {
     if (gui.previously_hovered != 0) {
       if (ObjectSlot(gui.previously_hovered).type_code != kWindow) DrawObject(gui.previously_hovered);

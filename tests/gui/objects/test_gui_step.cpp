@@ -161,6 +161,23 @@ TEST_F(StepTest, MovingOntoEmptySpaceDropsOneButtonReport) {
   }
 }
 
+// A quick hand: the pointer leaves one object and clicks another while the step waits, and the
+// move and the click arrive together.
+TEST_F(StepTest, AClickRightAfterAMoveGoesToWhereThePointerWent) {
+  Layer("left", 200, 200, 260, 240);
+  Layer("right", 400, 200, 460, 240);
+  RestAt(205, 205);
+  Script({[] {
+    ts::PushMotion(405, 205);
+    ts::PushButton(1, true);
+    ts::PushButton(1, false);
+  }});
+  for (int32_t i = 0; i < 3 && ActivatedName().empty(); ++i) GuiStep();
+  EXPECT_EQ(ActivatedName(), "right");
+  EXPECT_EQ(GetObjectValue("left"), "1");
+  EXPECT_EQ(GetObjectValue("right"), "4");
+}
+
 TEST_F(StepTest, F12AnsweredNoSwallowsRepeatsAndOneMoreKey) {
   RestAt(600, 600);
   ts::AnswerMessageBoxes({kAnswerNo});

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -30,20 +31,28 @@ void Put(std::vector<uint8_t>& b, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-// A quarter second of a loud square wave, 16-bit mono at 8000 Hz.
-std::string WriteTone(const std::string& path) {
+// The samples of a square wave, 16-bit, each written to every channel.
+std::vector<uint8_t> ToneSamples(int frames, int channels, int16_t height) {
   std::vector<uint8_t> samples;
-  for (int i = 0; i < 2000; ++i) Put(samples, static_cast<uint16_t>((i / 10) % 2 == 0 ? 12000 : -12000), 2);
+  for (int i = 0; i < frames; ++i) {
+    for (int c = 0; c < channels; ++c) Put(samples, static_cast<uint16_t>((i / 10) % 2 == 0 ? height : -height), 2);
+  }
+  return samples;
+}
+
+// A quarter second of a loud square wave, 16-bit mono at 8000 Hz unless told otherwise.
+std::string WriteTone(const std::string& path, int rate = 8000, int channels = 1, int16_t height = 12000) {
+  const std::vector<uint8_t> samples = ToneSamples(rate / 4, channels, height);
   std::vector<uint8_t> file;
   for (char c : std::string("RIFF")) file.push_back(static_cast<uint8_t>(c));
   Put(file, static_cast<uint32_t>(36 + samples.size()), 4);
   for (char c : std::string("WAVEfmt ")) file.push_back(static_cast<uint8_t>(c));
   Put(file, 16, 4);
   Put(file, 1, 2);
-  Put(file, 1, 2);
-  Put(file, 8000, 4);
-  Put(file, 16000, 4);
-  Put(file, 2, 2);
+  Put(file, static_cast<uint32_t>(channels), 2);
+  Put(file, static_cast<uint32_t>(rate), 4);
+  Put(file, static_cast<uint32_t>(rate * channels * 2), 4);
+  Put(file, static_cast<uint32_t>(channels * 2), 2);
   Put(file, 16, 2);
   for (char c : std::string("data")) file.push_back(static_cast<uint8_t>(c));
   Put(file, static_cast<uint32_t>(samples.size()), 4);
@@ -53,14 +62,17 @@ std::string WriteTone(const std::string& path) {
   return path;
 }
 
-// Whether the file SDL's disk driver writes holds a loud sample.
-bool HasLoudSample(const std::string& raw) {
-  std::ifstream in(raw, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::vector<uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether the file SDL's disk driver writes holds a sample louder than `above`.
+bool HasLoudSample(const std::string& raw, int above = 4000) {
+  const std::vector<uint8_t> bytes = FileBytes(raw);
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const int16_t sample =
-        static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
-    if (sample > 4000 || sample < -4000) return true;
+    const int16_t sample = static_cast<int16_t>(bytes[i] | (bytes[i + 1] << 8));
+    if (sample > above || sample < -above) return true;
   }
   return false;
 }
@@ -84,6 +96,34 @@ TEST(RealSound, PlayedFileReachesTheDevice) {
   EXPECT_TRUE(HasLoudSample(raw));
   std::remove(raw.c_str());
   std::remove(tone.c_str());
+}
+
+// A device opened afresh takes the format of the sound that opens it, so the sound reaches it
+// sample for sample; a sound of another format while it is open is converted and plays too.
+TEST(RealSound, FreshDeviceTakesTheSoundsFormatAndConvertsOthers) {
+  const std::string tone = WriteTone(::testing::TempDir() + "velmora_tone4.wav");
+  const std::string loud = WriteTone(::testing::TempDir() + "velmora_tone5.wav", 22050, 2, 24000);
+  const std::string raw = ::testing::TempDir() + "velmora_disk_audio4.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  tu::StopSound();
+  tu::backend::ReleaseDrainedSound();
+  std::remove(raw.c_str());
+  tu::PlaySoundFile(tone);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const std::vector<uint8_t> heard = FileBytes(raw);
+  const std::vector<uint8_t> played = ToneSamples(2000, 1, 12000);
+  const auto start = std::search(heard.begin(), heard.end(), played.begin(), played.begin() + 4);
+  ASSERT_NE(start, heard.end()) << "the tone did not reach the device";
+  ASSERT_GE(heard.end() - start, static_cast<std::ptrdiff_t>(played.size()));
+  EXPECT_TRUE(std::equal(played.begin(), played.end(), start)) << "the device did not play the tone as read";
+  EXPECT_FALSE(HasLoudSample(raw, 16000));
+  tu::PlaySoundFile(loud);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(HasLoudSample(raw, 16000)) << "the 22050 Hz stereo sound did not play on the 8000 Hz device";
+  tu::StopSound();
+  tu::backend::ReleaseDrainedSound();
+  for (const std::string& path : {tone, loud, raw}) std::remove(path.c_str());
 }
 
 TEST(RealSound, PipeInPlaceOfASoundFileIsSilenceWithoutBlocking) {
