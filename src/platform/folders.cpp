@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/files.h"
 
 namespace tavixunit {
 
@@ -32,15 +32,10 @@ bool IsFolder(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A folder opens with fopen here but never as a file on the window system the callers were
-// written for, so it does not count.
-bool CanOpenForReading(const std::string& file) {
-  if (file.empty() || IsFolder(file)) return false;
-  std::FILE* handle = std::fopen(file.c_str(), "rb");
-  if (handle == nullptr) return false;
-  std::fclose(handle);
-  return true;
-}
+// What the file loaders can read: a regular file that opens. A folder opens with fopen here but
+// never as a file on the window system the callers were written for, and a pipe of that name
+// would hold the open until some writer came, so neither counts.
+bool CanOpenForReading(const std::string& file) { return !file.empty() && FileReader(file).IsOpen(); }
 
 bool ProgramOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");

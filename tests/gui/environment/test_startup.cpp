@@ -1,9 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <vector>
 
 #include "environment_fixture.h"
@@ -423,14 +428,30 @@ TEST_F(Startup, StatisticsLogAppendsOneSessionPerCall) {
   EXPECT_EQ(velmora_test::ReadWholeFile("TavixGUI_stats.dat"), one + one);
 }
 
+// The picture missing, a folder or a pipe in its place: the gradient, and no wait for a writer.
 TEST_F(Startup, GradientBackgroundWithoutThePicture) {
-  PaintBackground(3);
   const int32_t band = 760 / 256 + 20;
   const struct {
     int32_t y;
     int32_t blue;
   } cases[] = {{0, 1}, {band - 1, 1}, {band, 2}, {5 * band + 3, 6}, {759, 759 / band + 1}};
-  for (const auto& c : cases) EXPECT_EQ(headless::SurfacePixel(500, c.y), static_cast<uint32_t>(c.blue)) << c.y;
+  const std::function<void()> places[] = {
+      [] {},
+      [] { std::filesystem::create_directory("back1.jpg"); },
+      [] { ASSERT_EQ(mkfifo("back1.jpg", 0600), 0); },
+  };
+  for (const auto& place : places) {
+    std::filesystem::remove("back1.jpg");
+    place();
+    tavixunit::FillBox(0, 0, 1000, 760, tavixunit::MakeColour(255, 255, 255), tavixunit::MakeColour(255, 255, 255));
+    std::future<void> painted = std::async(std::launch::async, [] { PaintBackground(3); });
+    const bool returned = painted.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(returned) << "the background waited for a writer to the pipe";
+    if (!returned) close(open("back1.jpg", O_WRONLY));  // a writer that ends at once frees it
+    painted.wait();
+    for (const auto& c : cases) EXPECT_EQ(headless::SurfacePixel(500, c.y), static_cast<uint32_t>(c.blue)) << c.y;
+  }
+  std::filesystem::remove("back1.jpg");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace tavixunit {
 std::string CurrentFolder();                      // the current folder with a trailing "/"; "" if it is gone
 bool EnterFolder(const std::string& folder);      // makes it the current folder; false when it cannot be entered
 bool IsFolder(const std::string& path);           // an existing folder
-bool CanOpenForReading(const std::string& file);  // a file (not a folder) that opens for reading
+bool CanOpenForReading(const std::string& file);  // a regular file that opens for reading (no folder, pipe or device)
 bool ProgramOnPath(const std::string& name);      // an executable file of that name in a folder of PATH
 
 // ---- Ending --------------------------------------------------------------------------------------
