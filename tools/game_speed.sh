@@ -146,7 +146,7 @@ done
 # are measured as well.
 game_idle() {
   local threads figure
-  threads=$(ls /proc/"$pid"/task | wc -l)
+  threads=$(thread_count "$pid")
   figure=$(idle_cost "$pid" 10)
   ((threads > 1)) && figure="$figure (an audio thread was alive); the next 10 s: $(idle_cost "$pid" 10)"
   printf '  %-32s %s\n' "$1" "$figure"
@@ -251,7 +251,7 @@ for name in "${games[@]}"; do
   start_one velmora env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" ${unbuffered:+LD_PRELOAD="$unbuffered"} \
     "${commands[$name]}"
   sleep "$idle_seconds"
-  threads=$(ls /proc/$pid/task | wc -l)
+  threads=$(thread_count "$pid")
   delay=$(first_sound)
   stop
   echo "$name: first sound after ${idle_seconds} s idle: ${delay} ms from the click (threads while idle: ${threads})"

@@ -38,6 +38,12 @@ end_measuring() {
   return 0
 }
 
+# thread_count PID: how many threads the process has now.
+thread_count() {
+  local tasks=(/proc/"$1"/task/*)
+  echo "${#tasks[@]}"
+}
+
 # thread_sample PID: a line per thread: its id, voluntary switches (wake-ups) and CPU clock ticks.
 thread_sample() {
   local task
