@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the #include lines of the libraries and fails on one that points up a layer or into
-another library's internal headers. The layers, bottom up: platform, picture, the widget library's
-text, environment and objects parts and its own files, halloffame, game. A library's public headers
+another library's internal headers. The layers, bottom up: platform, the game's rules engine (which
+draws nothing and stands on the platform alone), picture, the widget library's text, environment and
+objects parts and its own files, halloffame, the rest of the game. A library's public headers
 live below its include/ folder (src/gui/include/gui/objects/objects.h is "gui/objects/objects.h");
 a public header that includes one of its library's headers outside include/ is reported too, as
 another program could not compile it. Prints the counts (0 when the build graph and the include
@@ -10,7 +11,7 @@ import pathlib
 import re
 import sys
 
-LAYERS = ["platform", "picture", "gui/text", "gui/environment", "gui/objects", "gui", "halloffame", "game"]
+LAYERS = ["platform", "game/engine", "picture", "gui/text", "gui/environment", "gui/objects", "gui", "halloffame", "game"]
 # Headers only their own library may include.
 INTERNAL = re.compile(r"(^platform/(backend[a-z_]*|internal|testing)\.h$)|(_internal\.h$)|(_state\.h$)")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -12,9 +12,9 @@
 #include <random>
 #include <vector>
 
-#include "game/moves.h"
-#include "game/rules.h"
-#include "game/solver.h"
+#include "game/engine/moves.h"
+#include "game/engine/rules.h"
+#include "game/engine/solver.h"
 #include "platform/testing.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // red mark, the pick, the pairing rule and the two cells redrawn).
 #include <benchmark/benchmark.h>
 
-#include "game/game_flow.h"
-#include "game/game_screen.h"
-#include "game/rules.h"
+#include "game/engine/rules.h"
+#include "game/play/game_flow.h"
+#include "game/play/game_screen.h"
 #include "generated_game_folder.h"
 #include "platform/testing.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "game/rules.h"
+#include "game/engine/rules.h"
 #include "platform/testing.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Velmora: enters the game folder (the build's, or the player's own), then plays.
-#include "game/command_line.h"
-#include "game/game_flow.h"
-#include "game/screen_options.h"
-#include "game/user_folder.h"
+#include "game/files/command_line.h"
+#include "game/files/user_folder.h"
+#include "game/play/game_flow.h"
+#include "game/play/screen_options.h"
 
 int main(int argc, char** argv) {
   if (const int32_t code = velmora::TakeScaleOption(argc, argv); code != velmora::kRunGame) return code;

@@ -2,23 +2,25 @@
 
 #include "game/state.h"
 
-#include "game/assist.h"
-#include "game/board_keys.h"
-#include "game/game_flow.h"
-#include "game/game_sound.h"
-#include "game/pause.h"
-#include "game/rules.h"
-#include "game/screen_options.h"
-#include "game/settings.h"
-#include "game/settings_window.h"
-#include "game/skin_choice.h"
-#include "game/user_folder.h"
+#include "game/engine/state.h"
+#include "game/files/user_folder.h"
+#include "game/play/assist.h"
+#include "game/play/board_keys.h"
+#include "game/play/game_flow.h"
+#include "game/play/game_screen.h"
+#include "game/play/game_sound.h"
+#include "game/play/pause.h"
+#include "game/play/screen_options.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_window.h"
+#include "game/settings/skin_choice.h"
 
 namespace velmora {
 
 void ResetGameState() {
-  ResetRules();
-  ResetAssist();  // the saved game and the screen keep no state of their own
+  ResetEngineState();
+  ResetAssist();
+  ResetGameScreen();
   ResetGameSound();
   ResetGameFlow();
   ResetSettings();

@@ -16,7 +16,7 @@
 #include <iterator>
 #include <thread>
 
-#include "game/rules.h"
+#include "game/engine/rules.h"
 #include "picture/jpeg_decoder.h"
 
 namespace velmora_e2e {

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/rules.h"
-#include "game/solver.h"
+#include "game/engine/rules.h"
+#include "game/engine/solver.h"
 #include "game_session.h"
 #include "support/scratch_folder.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/rules.h"
+#include "game/engine/rules.h"
 
 namespace velmora::testing {
 

@@ -15,9 +15,9 @@
 #include <tuple>
 #include <vector>
 
-#include "game/game_flow.h"
-#include "game/game_screen.h"
-#include "game/rules.h"
+#include "game/engine/rules.h"
+#include "game/play/game_flow.h"
+#include "game/play/game_screen.h"
 #include "game/state.h"
 #include "gamedata/generate.h"
 #include "gui/environment/environment.h"

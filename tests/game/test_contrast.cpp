@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "game/play/actions.h"
 #include "game_fixture.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
@@ -62,7 +63,9 @@ class Contrast : public GameTest {
 
     // The board screen: the window's caption and the button row.
     MeasureCaption("board" + in, MainWindowCaption(), 0, 0);
-    for (const ButtonSpec& button : kButtons) MeasureObject("board" + in, button.name, 4);
+    for (const Action& action : Actions()) {
+      if (action.caption != nullptr) MeasureObject("board" + in, action.name, 4);
+    }
 
     // The entry dialog, measured while it waits for the player, then left with Ok.
     for (int32_t slot = 1; slot <= 3; ++slot) halloffame::InsertEntry("p" + std::to_string(slot), "words", slot * 1000);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/assist.h"
-#include "game/moves.h"
-#include "game/settings.h"
-#include "game/solver.h"
+#include "game/engine/moves.h"
+#include "game/engine/solver.h"
+#include "game/play/assist.h"
+#include "game/settings/settings.h"
 #include "game_fixture.h"
 #include "halloffame/halloffame.h"
 #include "platform/types.h"
@@ -55,18 +55,6 @@ class GameAssist : public GameTest {
     return counts;
   }
 };
-
-TEST_F(GameAssist, ExtraButtonsFollowTheEightAndTheRowFitsTheWindow) {
-  Start();
-  int32_t x = tavixgui::GetObjectMetric(kButtons[kButtonCount - 1].name, "X2") + kButtonGap;
-  for (const ButtonSpec& button : kExtraButtons) {
-    EXPECT_EQ(tavixgui::GetObjectMetric(button.name, "X1"), x) << button.name;
-    EXPECT_EQ(tavixgui::GetObjectMetric(button.name, "Y1"), kButtonRowY) << button.name;
-    x = tavixgui::GetObjectMetric(button.name, "X2") + kButtonGap;
-  }
-  // Room is left for at least one more button of a short word.
-  EXPECT_LE(x + 80, kWindowWidth) << "the row ends at " << x;
-}
 
 TEST_F(GameAssist, HintFramesOnePairForTwoSecondsAndThenTheNext) {
   Start();

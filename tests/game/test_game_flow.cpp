@@ -3,11 +3,13 @@
 // and the two ways out.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "game/game_sound.h"
-#include "game/identity.h"
-#include "game/savegame.h"
+#include "game/engine/savegame.h"
+#include "game/files/identity.h"
+#include "game/play/actions.h"
+#include "game/play/game_sound.h"
 #include "game_fixture.h"
 #include "gui/environment/skin.h"
 #include "halloffame/halloffame.h"
@@ -33,19 +35,37 @@ TEST_F(GameFlow, StartUpPlaysTheGongAndShowsTheBoardWithTheButtonRow) {
   EXPECT_EQ(TilesLeft(), kCells);
   EXPECT_TRUE(tavixgui::BlockingIdle());
 
-  // The row: New at the board's left edge, each next one 5 pixels after the previous one.
-  const std::vector<std::string> captions = {"New",          "Sound ON ",    "Save Game", "Load Game",
-                                             "Instructions", "Hall of Fame", "About",     "Exit"};
+  // The row, made from the action table: the stated eight first, New at the board's left edge, each
+  // next one 5 pixels after the previous one.
+  const std::vector<std::pair<std::string, std::string>> stated = {{"new", "New"},
+                                                                   {"sound", "Sound ON "},
+                                                                   {"save", "Save Game"},
+                                                                   {"load", "Load Game"},
+                                                                   {"instructions", "Instructions"},
+                                                                   {"highscores", "Hall of Fame"},
+                                                                   {"about", "About"},
+                                                                   {"exit", "Exit"}};
+  std::vector<std::string> row;
+  for (const Action& action : Actions()) {
+    if (action.caption != nullptr) row.emplace_back(action.name);
+  }
+  ASSERT_GE(row.size(), stated.size());
   int32_t x = kBoardX;
-  for (int32_t i = 0; i < kButtonCount; ++i) {
-    const std::string name = kButtons[i].name;
-    EXPECT_EQ(tavixgui::GetObjectProperty(name, "EXTRA1"), captions[static_cast<size_t>(i)]) << name;
+  for (size_t i = 0; i < row.size(); ++i) {
+    const std::string& name = row[i];
+    if (i < stated.size()) {
+      EXPECT_EQ(name, stated[i].first) << "place " << i + 1;
+      EXPECT_EQ(tavixgui::GetObjectProperty(name, "EXTRA1"), stated[i].second) << name;
+    }
+    EXPECT_EQ(tavixgui::GetObjectProperty(name, "TYPE"), "buttonc") << name;
     EXPECT_EQ(tavixgui::GetObjectMetric(name, "X1"), x) << name;
     EXPECT_EQ(tavixgui::GetObjectMetric(name, "Y1"), kButtonRowY) << name;
     EXPECT_GE(tavixgui::GetObjectMetric(name, "X"), 44) << name;
     EXPECT_EQ(tavixgui::GetObjectMetric(name, "Y"), 23) << name;
     x = tavixgui::GetObjectMetric(name, "X2") + kButtonGap;
   }
+  // Room is left for at least one more button of a short word.
+  EXPECT_LE(x + 80, kWindowWidth) << "the row ends at " << x;
   // The window object is gone once drawn; its controls stay.
   EXPECT_EQ(tavixgui::FindObject(kMainWindow), -1);
   for (const char* control : {"wnd_exit", "movehandle", "wnd_minimize"}) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "game/moves.h"
-#include "game/rules.h"
-#include "game/solver.h"
-#include "game/state.h"
+#include "game/engine/moves.h"
+#include "game/engine/rules.h"
+#include "game/engine/solver.h"
 #include "platform/testing.h"
+#include "support/reset_all.h"
 
 namespace velmora {
 namespace {
@@ -83,10 +83,7 @@ std::map<uint8_t, int32_t> KindCounts() {
 
 class Moves : public ::testing::Test {
  protected:
-  void SetUp() override {
-    tavixunit::testing::ResetHeadless();
-    ResetGameState();
-  }
+  void SetUp() override { velmora_test::ResetAll<velmora_test::Layer::kEngine>(); }
 };
 
 const Picture kEmpty = {"............", "............", "............", "............",

@@ -6,8 +6,7 @@
 #include <deque>
 #include <random>
 
-#include "game/rules.h"
-#include "game/state.h"
+#include "game/engine/rules.h"
 #include "platform/testing.h"
 #include "support/reset_all.h"
 
@@ -58,7 +57,7 @@ bool LineWithTwoTurns(int32_t c1, int32_t r1, int32_t c2, int32_t r2) {
 }
 
 TEST(PairingSearch, AgreesWithABreadthFirstSearchOnRandomBoards) {
-  velmora_test::ResetAll<velmora_test::Layer::kGame>();
+  velmora_test::ResetAll<velmora_test::Layer::kEngine>();
   std::mt19937 random(20261215);
   int64_t compared = 0;
   int64_t joined = 0;

@@ -3,8 +3,7 @@
 #include <map>
 
 #include "board_fixture.h"
-#include "game/rules.h"
-#include "game/state.h"
+#include "game/engine/rules.h"
 #include "platform/testing.h"
 #include "support/reset_all.h"
 
@@ -16,7 +15,7 @@ using testing::SetBoard;
 
 class Rules : public ::testing::Test {
  protected:
-  void SetUp() override { velmora_test::ResetAll<velmora_test::Layer::kGame>(); }
+  void SetUp() override { velmora_test::ResetAll<velmora_test::Layer::kEngine>(); }
 };
 
 void ExpectValidDeal() {

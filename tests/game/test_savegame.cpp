@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "game/rules.h"
-#include "game/savegame.h"
+#include "game/engine/rules.h"
+#include "game/engine/savegame.h"
+#include "game/files/saved_game.h"
 #include "game/state.h"
 #include "platform/testing.h"
 #include "support/reset_all.h"

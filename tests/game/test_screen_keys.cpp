@@ -1,14 +1,16 @@
 // Pause, full screen, the board by keyboard and quick hands, through the game's own turns.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "game/assist.h"
-#include "game/board_keys.h"
-#include "game/pause.h"
-#include "game/screen_options.h"
-#include "game/settings.h"
-#include "game/user_folder.h"
+#include "game/files/user_folder.h"
+#include "game/play/actions.h"
+#include "game/play/assist.h"
+#include "game/play/board_keys.h"
+#include "game/play/pause.h"
+#include "game/play/screen_options.h"
+#include "game/settings/settings.h"
 #include "game_fixture.h"
 #include "gui/environment/skin.h"
 #include "halloffame/halloffame.h"
@@ -45,7 +47,7 @@ TEST_F(ScreenKeys, PauseHidesTheBoardAndStopsTheClock) {
   SetBoard({{1, 1, 5}, {2, 1, 5}});
   SetStartTime(ClockNow() - 10'000);
   // P, then a minute away, then any key.
-  Script({[] { ts::PushKey(kVkPauseKey); },
+  Script({[] { ts::PushKey('P'); },
           [this] {
             EXPECT_EQ(Pixel(CellX(1) + 37, CellY(1) + 46), tavixgui::SkinColour(1)) << "a tile shows while paused";
             ts::AdvanceTime(60'000);
@@ -57,7 +59,7 @@ TEST_F(ScreenKeys, PauseHidesTheBoardAndStopsTheClock) {
   EXPECT_LT(PlayTime(), 11'000);
   EXPECT_NE(Pixel(CellX(1) + 37, CellY(1) + 46), tavixgui::SkinColour(1)) << "the board is back";
   // A click resumes too, and does not pick the cell under it.
-  Script({[] { ts::PushKey(kVkPauseKey); }});
+  Script({[] { ts::PushKey('P'); }});
   Script(ClickActions(CellX(1) + 30, CellY(1) + 30));
   Turns();
   EXPECT_EQ(FirstSpot().column, 0);
@@ -106,7 +108,9 @@ TEST_F(ScreenKeys, TheBoardIsTheTabStopAfterTheButtonsAndArrowsWrap) {
   Start();
   SetBoard({{1, 1, 5}, {2, 1, 5}});
   // The stated eight, the helps and Settings; then the board.
-  EXPECT_EQ(TabIntoBoard(), kButtonCount + kExtraButtonCount + 1 + 1) << "every button first, then the board";
+  const auto buttons =
+      std::count_if(Actions().begin(), Actions().end(), [](const Action& action) { return action.caption != nullptr; });
+  EXPECT_EQ(TabIntoBoard(), buttons + 1) << "every button first, then the board";
   EXPECT_TRUE(CursorAt(1, 1));
   Keys({tu::kVkLeft});
   EXPECT_TRUE(CursorAt(kColumns, 1));
@@ -119,7 +123,7 @@ TEST_F(ScreenKeys, TheBoardIsTheTabStopAfterTheButtonsAndArrowsWrap) {
   Keys({tu::kVkTab});
   EXPECT_FALSE(BoardFocused());
   EXPECT_FALSE(CursorAt(1, 1));
-  EXPECT_EQ(tavixgui::FocusedName(), kButtons[0].name);
+  EXPECT_EQ(tavixgui::FocusedName(), "new");
 }
 
 TEST_F(ScreenKeys, AWholeGameIsWonFromTheKeyboard) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/settings.h"
+#include "game/settings/settings.h"
 #include "game/state.h"
 #include "platform/testing.h"
 #include "support/reset_all.h"
@@ -106,6 +107,31 @@ TEST_F(SettingsFile, SavesACleanFileThatReadsBackTheSame) {
   ResetSettings();
   EXPECT_TRUE(LoadSettings().empty());
   EXPECT_EQ(Settings(), saved);
+}
+
+// The README's table of settings says what the switches' table says: a row per switch, with its
+// caption, its line and default, and what it does. A new switch without its row fails here.
+TEST(SettingsTable, TheReadmeTableMatchesTheSwitches) {
+  // The test's data folder need not exist: the path is made lexically.
+  const std::string readme =
+      ReadWholeFile((std::filesystem::path(VELMORA_TEST_DATA) / "../../../README.md").lexically_normal());
+  ASSERT_FALSE(readme.empty());
+  for (const SettingSwitch& entry : kSwitches) {
+    const std::string row = std::string("| ") + entry.caption + " | `" + entry.file_name + "(" +
+                            (entry.default_on ? "on" : "off") + ")` | " + entry.meaning + " |";
+    EXPECT_NE(readme.find(row), std::string::npos) << "the README lacks the row\n" << row;
+  }
+  EXPECT_NE(readme.find(std::string("| ") + kScaleCaption + " | `" + kScaleFileName + "(auto)` |"), std::string::npos);
+  // Every switch is written, under its own name, and no two share a name.
+  const std::string text = SettingsText(GameSettings{});
+  for (const SettingSwitch& entry : kSwitches) {
+    EXPECT_EQ(
+        std::count_if(std::begin(kSwitches), std::end(kSwitches),
+                      [&entry](const SettingSwitch& other) { return std::string(other.file_name) == entry.file_name; }),
+        1)
+        << entry.file_name;
+    EXPECT_NE(text.find(std::string(entry.file_name) + "("), std::string::npos) << entry.file_name;
+  }
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <map>
 
-#include "game/game_sound.h"
-#include "game/settings.h"
-#include "game/settings_window.h"
-#include "game/skin_choice.h"
+#include "game/play/game_sound.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_window.h"
+#include "game/settings/skin_choice.h"
 #include "game_fixture.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
@@ -57,7 +57,7 @@ class SettingsWindow : public GameTest {
     for (const Actions& actions : steps) Script(actions);
     Turns();
   }
-  static bool OnBoardScreen() { return tavixgui::FindObject("new") > 0 && tavixgui::FindObject(kSettingsButton) > 0; }
+  static bool OnBoardScreen() { return tavixgui::FindObject("new") > 0 && tavixgui::FindObject("settings") > 0; }
   static bool Exists(const char* file) { return fs::exists(file); }
 };
 
@@ -83,8 +83,8 @@ TEST_F(SettingsWindow, ControlsShowTheSettingsAndGiveThemBack) {
   };
   for (const GameSettings& settings : cases) {
     BuildSettingsWindow(settings, {"skin1", "skin2"}, "skin2");
-    for (const SettingsSwitch& entry : kSwitchBoxes) {
-      EXPECT_EQ(tavixgui::GetObjectValue(entry.name), settings.*entry.field ? "3" : "1") << entry.name;
+    for (const SettingSwitch& entry : kSwitches) {
+      EXPECT_EQ(tavixgui::GetObjectValue(entry.box), settings.*entry.member ? "3" : "1") << entry.box;
     }
     EXPECT_EQ(tavixgui::GetObjectValue(kScaleChoice), tavixunit::NumberText(settings.scale + 1));
     EXPECT_EQ(tavixgui::GetObjectProperty(kSkinChoice, "EXTRA1"), "skin1,skin2");
@@ -96,7 +96,7 @@ TEST_F(SettingsWindow, ControlsShowTheSettingsAndGiveThemBack) {
 TEST_F(SettingsWindow, OkKeepsWhatThePlayerChose) {
   Start();
   // Opened by its button: a box ticked, a label clicked for its box, another box cleared, Ok.
-  Run({ClickObject(kSettingsButton), ClickObject("settings_solvable"), ClickObject("settings_quick_label"),
+  Run({ClickObject("settings"), ClickObject("settings_solvable"), ClickObject("settings_quick_label"),
        ClickObject("settings_sound"), ClickObject(kOkButton)});
   const GameSettings expected = With([](GameSettings& s) {
     s.solvable_deals = s.quick_hands = true;
@@ -123,7 +123,8 @@ TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {
       ts::PushKey(vk);
     }
   });
-  for (int32_t i = 0; i < kSettingsSwitches + 1; ++i) keys.push_back([] { ts::PushKey(tavixunit::kVkTab); });
+  for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSwitches)) + 1; ++i)
+    keys.push_back([] { ts::PushKey(tavixunit::kVkTab); });
   keys.push_back([] {
     EXPECT_EQ(tavixgui::GetObjectValue(kScaleChoice), "2");
     EXPECT_EQ(tavixgui::FocusedName(), kOkButton);
@@ -266,7 +267,7 @@ TEST_F(SettingsWindow, EveryTextReadsInBothSkins) {
       return tavixgui::GetObjectMetric(name, property);
     };
     std::vector<std::string> labels = {std::string(kSkinChoice) + "_label", std::string(kScaleChoice) + "_label"};
-    for (const SettingsSwitch& entry : kSwitchBoxes) labels.push_back(std::string(entry.name) + "_text");
+    for (const SettingSwitch& entry : kSwitches) labels.push_back(std::string(entry.box) + "_text");
     for (const std::string& label : labels) {
       EXPECT_GE(LeastContrast(metric(label, "X1"), metric(label, "Y1"), metric(label, "X2"), metric(label, "Y2")),
                 tavixgui::kReadableContrast)

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/user_folder.h"
+#include "game/files/user_folder.h"
+#include "game/play/actions.h"
 #include "halloffame/halloffame.h"
 #include "platform/testing.h"
 #include "support/scratch_folder.h"
@@ -322,6 +323,21 @@ TEST_F(GameFolders, HelpVersionAndWrongUseEndBeforeAnyFolderIsTouched) {
   EXPECT_FALSE(fs::exists(root_ / "home/.local"));
   EXPECT_NE(HelpText().find("Usage: velmora"), std::string::npos);
   EXPECT_EQ(VersionText().rfind("velmora ", 0), 0u);
+}
+
+// The help's keys come from the action table: each key on a line of its own with what it does.
+TEST(HelpText, ListsEveryKeyOfTheActionTable) {
+  const std::string help = HelpText();
+  int32_t keys = 0;
+  for (const Action& action : Actions()) {
+    if (action.key.code == 0) continue;
+    ++keys;
+    const size_t at = help.find(std::string(action.summary) + "\n");
+    ASSERT_NE(at, std::string::npos) << action.name;
+    const std::string line = help.substr(help.rfind('\n', at) + 1, at - help.rfind('\n', at) - 1);
+    EXPECT_EQ(line.rfind(std::string("  ") + action.key.name, 0), 0u) << line;
+  }
+  EXPECT_GE(keys, 6) << "H, Control-Z, S, F3, P and F11 at least";
 }
 
 }  // namespace

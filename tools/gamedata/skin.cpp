@@ -163,34 +163,12 @@ std::vector<SkinPiece> MakeSkinPieces(int32_t skin) {
 }
 
 std::string MakeColoursFile(int32_t skin) {
-  static const char* const kKeys[] = {"Window_Background",
-                                      "Window_Background_Inactive",
-                                      "Window_Border",
-                                      "Window_Title",
-                                      "Menu_Active",
-                                      "Textbox_Out",
-                                      "Textbox_In",
-                                      "Textbox_Text",
-                                      "Textbox_Suggestion",
-                                      "Comments",
-                                      "Button",
-                                      "Button_Text",
-                                      "Button_Active_Text",
-                                      "Button_Activated_Text",
-                                      "ProgressBar",
-                                      "Menu_Active_Text",
-                                      "Button_Active_Text_Skin",
-                                      "Button_Activated_Text_Skin",
-                                      "Focused_Region"};
-  static_assert(std::size(kKeys) == 19, "one key per colour slot");
   const Theme& theme = ThemeOf(skin);
   std::string text;
-  for (size_t k = 0; k < std::size(kKeys); ++k) {
-    const Colour c = theme.slots[k];
-    std::string value(1, '(');
-    value.append(NumberList({RedOf(c), GreenOf(c), BlueOf(c)})).append(")\n");
-    text.append(kKeys[k]).append(value);
-    if (k == 15) text.append("Button_Text_Skin").append(value);  // the second name of slot 16
+  // Every key of the widget library's list, the second name of slot 16 too.
+  for (const tavixgui::SkinColourKey& entry : tavixgui::kSkinColourKeys) {
+    const Colour c = theme.slots[static_cast<size_t>(entry.slot - 1)];
+    text.append(entry.key).append("(").append(NumberList({RedOf(c), GreenOf(c), BlueOf(c)})).append(")\n");
   }
   return text;
 }

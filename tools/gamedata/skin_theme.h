@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gamedata/image.h"
+#include "gui/environment/skin_colours.h"
 
 namespace gamedata::skin {
 
@@ -32,15 +33,15 @@ inline constexpr int32_t kCaptionMiddleWidth = 8;
 // ---- Palettes ----------------------------------------------------------------------------------
 struct Theme {
   Colour outline, frame, highlight, gold, background;
-  Colour title_top, title_bottom;        // behind the caption
-  Colour buttons_top, buttons_bottom;    // behind the window buttons
-  Colour inactive_top, inactive_bottom;  // the second frame style
-  Colour face_top, face_bottom, rim;     // caption buttons at rest
-  Colour pressed_top, pressed_bottom;    // caption buttons pressed
-  Colour close_top, close_bottom;        // the close button
-  Colour window_glyph;                   // marks on the window buttons
-  Colour key_face, key_text;             // modifier-key marks
-  std::array<Colour, 19> slots;          // colours.dat, slots 1..19 as [0..18]
+  Colour title_top, title_bottom;                    // behind the caption
+  Colour buttons_top, buttons_bottom;                // behind the window buttons
+  Colour inactive_top, inactive_bottom;              // the second frame style
+  Colour face_top, face_bottom, rim;                 // caption buttons at rest
+  Colour pressed_top, pressed_bottom;                // caption buttons pressed
+  Colour close_top, close_bottom;                    // the close button
+  Colour window_glyph;                               // marks on the window buttons
+  Colour key_face, key_text;                         // modifier-key marks
+  std::array<Colour, tavixgui::kSkinColours> slots;  // colours.dat, slots 1..19 as [0..18]
 };
 
 const Theme& ThemeOf(int32_t skin);  // skin 1 or 2

@@ -23,39 +23,16 @@ using tavixunit::MakeColour;
 
 constexpr int32_t kDefaultTextboxSize = 2;
 
-// Slots 17 and 18 have no default: they keep what they had, black at program start.
-constexpr std::array<uint32_t, kSkinColours> kColourDefaults = {
-    MakeColour(208, 219, 241), MakeColour(208, 219, 241), MakeColour(116, 127, 155), MakeColour(255, 255, 255),
-    MakeColour(0, 0, 255),     MakeColour(44, 0, 255),    MakeColour(0, 0, 0),       MakeColour(255, 255, 255),
-    MakeColour(255, 0, 0),     MakeColour(0, 0, 0),       MakeColour(192, 192, 192), MakeColour(0, 0, 0),
-    MakeColour(255, 230, 23),  MakeColour(255, 0, 0),     MakeColour(255, 0, 0),     MakeColour(0, 0, 0),
-    MakeColour(0, 0, 0),       MakeColour(0, 0, 0),       MakeColour(255, 255, 0)};
-
-// Keys of "colours.dat" and the slots they name; two keys share slot 16.
-struct ColourKey {
-  const char* key;
-  int32_t slot;
-};
-constexpr std::array<ColourKey, 20> kColourKeys = {{{"Window_Background", 1},
-                                                    {"Window_Background_Inactive", 2},
-                                                    {"Window_Border", 3},
-                                                    {"Window_Title", 4},
-                                                    {"Menu_Active", 5},
-                                                    {"Textbox_Out", 6},
-                                                    {"Textbox_In", 7},
-                                                    {"Textbox_Text", 8},
-                                                    {"Textbox_Suggestion", 9},
-                                                    {"Comments", 10},
-                                                    {"Button", 11},
-                                                    {"Button_Text", 12},
-                                                    {"Button_Active_Text", 13},
-                                                    {"Button_Activated_Text", 14},
-                                                    {"ProgressBar", 15},
-                                                    {"Menu_Active_Text", 16},
-                                                    {"Button_Text_Skin", 16},
-                                                    {"Button_Active_Text_Skin", 17},
-                                                    {"Button_Activated_Text_Skin", 18},
-                                                    {"Focused_Region", 19}}};
+// The slots' defaults from the list of keys; slots 17 and 18 have none and read black here.
+constexpr std::array<uint32_t, kSkinColours> kColourDefaults = [] {
+  std::array<uint32_t, kSkinColours> defaults{};
+  for (const SkinColourKey& entry : kSkinColourKeys) {
+    if (entry.has_default) {
+      defaults[static_cast<size_t>(entry.slot - 1)] = MakeColour(entry.red, entry.green, entry.blue);
+    }
+  }
+  return defaults;
+}();
 
 constexpr std::array<const char*, kSkinParts> kPartNames = {
     "guiuppercase",   "guilowercase",  "guicontrol",  "wnddn",
@@ -81,6 +58,13 @@ struct State {
 State state;
 
 bool IsSlot(int32_t slot) { return slot >= 1 && slot <= kSkinColours; }
+
+bool HasDefault(int32_t slot) {
+  for (const SkinColourKey& entry : kSkinColourKeys) {
+    if (entry.slot == slot) return entry.has_default;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -115,12 +99,12 @@ int32_t Component(int32_t token) { return std::clamp(TokenValue(token), 0, 255);
 
 void ReadColours() {
   for (int32_t slot = 1; slot <= kSkinColours; ++slot) {
-    if (slot != kColourButtonActiveTextSkin && slot != kColourButtonActivatedTextSkin) {
+    if (HasDefault(slot)) {
       state.colours[static_cast<size_t>(slot - 1)] = kColourDefaults[static_cast<size_t>(slot - 1)];
     }
   }
   ReadSkinFile("colours.dat", [] {
-    for (const ColourKey& key : kColourKeys) {
+    for (const SkinColourKey& key : kSkinColourKeys) {
       if (tavixunit::EqualsIgnoreCase(Token(1), key.key)) {
         SetSkinColour(key.slot, tavixunit::MakeColour(Component(2), Component(3), Component(4)));
         return;

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/environment/skin_colours.h"
+
 namespace tavixgui {
 
 // ---- Colours and metrics -------------------------------------------------------------------------
-constexpr int32_t kSkinColours = 19;
+// The keys of "colours.dat", their slots and defaults: gui/environment/skin_colours.h.
 constexpr int32_t kColourWindowBackground = 1;
 constexpr int32_t kColourWindowBorder = 3;
 constexpr int32_t kColourWindowTitle = 4;

@@ -1,0 +1,41 @@
+// What the board still allows: every pair that a pick would take now, whether any is left, and a
+// shuffle of the tiles left into an arrangement that can go on. Like the rules it draws nothing and
+// knows no clock; the game shows what these answer.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/engine/rules.h"
+
+namespace velmora {
+
+// ---- Legal pairs -----------------------------------------------------------------------------------
+struct CellPair {
+  Spot one;  // the earlier cell in row-by-row order
+  Spot two;
+};
+// Every pair of cells that a pick would take off `cells` now, in a fixed order: by the first cell
+// row by row, then by the second. A kind of four or six tiles gives several pairs.
+std::vector<CellPair> LegalPairsOn(const BoardCells& cells);
+bool HasLegalPairOn(const BoardCells& cells);                   // stops at the first pair found
+bool PairLegalOn(const BoardCells& cells, Spot one, Spot two);  // one pair, as LegalPairsOn judges it
+std::vector<CellPair> LegalPairs();                             // on the game's board
+int32_t MovesLeft();                                            // how many pairs LegalPairs gives
+bool BoardStuck();                                              // tiles left on the board and no pair among them
+
+// ---- Shuffle ---------------------------------------------------------------------------------------
+constexpr int32_t kShuffleTries = 12;           // arrangements tried before the best one is kept
+constexpr int64_t kShuffleSolverBudget = 5000;  // solver nodes allowed to each arrangement
+
+struct ShuffleOutcome {
+  bool has_pair = false;   // at least one pair is legal afterwards
+  bool clearable = false;  // the solver found the whole rest can be cleared
+};
+// Rearranges the tiles on the board among the occupied cells (the same cells, the same kinds),
+// trying arrangements from a generator seeded with `seed` until one can be cleared; failing that
+// the first with a legal pair is kept. The undo record is emptied: its cells no longer hold what
+// it says. Tiles left is not touched.
+ShuffleOutcome Shuffle(uint32_t seed);
+
+}  // namespace velmora

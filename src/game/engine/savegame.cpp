@@ -1,0 +1,118 @@
+// Reading and writing the saved game's file.
+#include "game/engine/savegame.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "game/engine/rules.h"
+#include "platform/files.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int32_t kLargestCellValue = 255;
+constexpr size_t kLongestShownNumber = 12;  // a message shows no more digits than this
+
+// What a line of the file holds: a cell value, or why it holds none.
+struct CellLine {
+  bool ok = false;
+  uint8_t value = 0;
+  std::string problem;  // when not ok: the rest of the message after "line K "
+};
+
+// The decimal number at the start of a line (blanks before it and a sign allowed, anything after
+// it ignored). "-0" is 0; a number outside 0..255 is named in the problem as the file has it.
+CellLine ReadCellValue(const std::string& line) {
+  size_t at = 0;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  const bool negative = at < line.size() && line[at] == '-';
+  if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
+  while (at + 1 < line.size() && line[at] == '0' && line[at + 1] >= '0' && line[at + 1] <= '9') ++at;
+  std::string digits;
+  for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) digits.push_back(line[at]);
+  if (digits.empty()) return {false, 0, "holds no tile number"};
+  // At most three digits after the leading zeros can still be a cell value.
+  int32_t number = kLargestCellValue + 1;
+  if (digits.size() <= 3) {
+    number = 0;
+    for (const char digit : digits) number = number * 10 + (digit - '0');
+  }
+  if (number == 0 || (!negative && number <= kLargestCellValue)) return {true, static_cast<uint8_t>(number), ""};
+  if (digits.size() > kLongestShownNumber) digits = digits.substr(0, kLongestShownNumber) + "..";
+  return {false, 0,
+          "holds " + std::string(negative ? "-" : "") + digits + ", not a tile number from 0 to " +
+              tavixunit::NumberText(kLargestCellValue)};
+}
+
+}  // namespace
+
+std::string SavedBoardText(const BoardCells& cells) {
+  std::string content;
+  for (const uint8_t cell : cells) {
+    content += tavixunit::NumberText(cell);
+    content += "\r\n";
+  }
+  return content;
+}
+
+bool WriteSavedBoard(const std::string& file_name) {
+  return tavixunit::ReplaceFileContents(file_name, SavedBoardText(CurrentCells()));
+}
+
+SavedBoard ReadSavedBoard(const std::string& file_name) {
+  SavedBoard saved;
+  tavixunit::FileReader file(file_name);
+  if (file.Status() == tavixunit::FileStatus::kMissing || file.Status() == tavixunit::FileStatus::kRefused) {
+    saved.status = SavedBoardStatus::kMissing;
+    saved.message = "Could not open " + file_name;
+    return saved;
+  }
+  std::string line;
+  const std::string bad_file = "Could not load " + file_name + " , ";
+  for (int32_t k = 1; k <= kCells; ++k) {
+    const tavixunit::LineRead read = file.ReadLine(line);
+    if (read == tavixunit::LineRead::kFailed) {
+      saved.message = bad_file + "it could not be read..";
+      return saved;
+    }
+    if (read == tavixunit::LineRead::kEnd) {
+      saved.message = bad_file + "it ends after line " + tavixunit::NumberText(k - 1) + " of " +
+                      tavixunit::NumberText(kCells) + "..";
+      return saved;
+    }
+    if (read == tavixunit::LineRead::kLongLine) {
+      saved.message = bad_file + "line " + tavixunit::NumberText(k) + " is longer than " +
+                      tavixunit::NumberText(static_cast<int32_t>(tavixunit::kFileLineLimit)) + " characters..";
+      return saved;
+    }
+    const CellLine cell = ReadCellValue(line);
+    if (!cell.ok) {
+      saved.message = bad_file + "line " + tavixunit::NumberText(k) + " " + cell.problem + "..";
+      return saved;
+    }
+    saved.cells[k - 1] = cell.value;
+  }
+  // A board without tiles would be won at once, with the load's three minutes as a winning time.
+  if (std::all_of(saved.cells.begin(), saved.cells.end(), [](uint8_t cell) { return cell == kEmptyCell; })) {
+    saved.message = bad_file + "it holds no tiles..";
+    return saved;
+  }
+  saved.status = SavedBoardStatus::kRead;
+  return saved;
+}
+
+void PutSavedBoard(const BoardCells& cells) {
+  int32_t tiles = 0;
+  for (int32_t k = 1; k <= kCells; ++k) {
+    SetCell((k - 1) % kColumns + 1, (k - 1) / kColumns + 1, cells[k - 1]);
+    if (cells[k - 1] != kEmptyCell) ++tiles;
+  }
+  SetTilesLeft(tiles);
+  ClearUndoRecord();
+}
+
+}  // namespace velmora

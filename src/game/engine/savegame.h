@@ -1,0 +1,35 @@
+// The saved game's file: the board written as 84 decimal lines, row by row, each ended by CR LF.
+// Nothing else of the game is kept (no clock, no selection). Reading and writing say what went
+// wrong; the game decides what the player sees.
+#pragma once
+
+#include <string>
+
+#include "game/engine/rules.h"
+
+namespace velmora {
+
+constexpr char kSaveGameFile[] = "savegame.vlm";
+
+// ---- Writing -------------------------------------------------------------------------------------
+std::string SavedBoardText(const BoardCells& cells);  // the file's content: 84 lines "N\r\n"
+// Writes the game's board to a new file beside the old one and puts it in place only when it is
+// complete; false, with the old file kept, when that fails.
+bool WriteSavedBoard(const std::string& file_name);
+
+// ---- Reading -------------------------------------------------------------------------------------
+// What reading a saved game gave, without touching the game's board or showing anything. A file
+// that opened but cannot be read (a folder, a disk error), is too short, or holds a line longer
+// than kFileLineLimit or without a value 0..255 ("-0" is 0), or holds no tile at all, is bad.
+enum class SavedBoardStatus { kRead, kMissing, kBad };
+struct SavedBoard {
+  SavedBoardStatus status = SavedBoardStatus::kBad;
+  BoardCells cells{};
+  std::string message;  // when not read: what the player is told ("Could not open savegame.vlm")
+};
+SavedBoard ReadSavedBoard(const std::string& file_name);
+// Puts a board that was read on the game's board: values as they stand, tiles left the count of
+// non-empty cells, no undo record.
+void PutSavedBoard(const BoardCells& cells);
+
+}  // namespace velmora

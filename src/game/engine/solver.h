@@ -1,0 +1,40 @@
+// The solver: whether a board can be cleared, with one full order of pairs when it can. A
+// depth-first search over the sets of occupied cells, remembering the sets that failed; a node
+// budget bounds it, so it always ends, with "unknown" when the budget ran out first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/engine/moves.h"
+#include "game/engine/rules.h"
+
+namespace velmora {
+
+// ---- Solver ------------------------------------------------------------------------------------------
+constexpr int64_t kSolverBudget = 50000;  // nodes: boards looked at
+
+enum class SolveAnswer { kCleared, kNoSolution, kUnknown };
+
+struct Solution {
+  SolveAnswer answer = SolveAnswer::kUnknown;
+  std::vector<CellPair> pairs;  // when cleared: the pairs in the order they leave the board
+  int64_t nodes = 0;            // boards looked at
+};
+
+// Searches `cells` for an order of pairs that empties it. An empty board is cleared by no pairs;
+// a kind with an odd count of tiles can never be cleared and answers "no" at once.
+Solution SolveBoard(const BoardCells& cells, int64_t node_budget = kSolverBudget);
+
+// ---- The solver's command line -----------------------------------------------------------------
+constexpr int32_t kSolvedExit = 0;
+constexpr int32_t kNoSolutionExit = 1;
+constexpr int32_t kWrongUseExit = 2;  // a usage or file error, also of --deal
+constexpr int32_t kUnknownExit = 3;
+
+// The text --solve prints for a board: "moves left: N", then one pair a line as "c1,r1 c2,r2" in
+// the order they leave the board, or "no solution" or "unknown"; `exit_code` gets its code.
+std::string SolveText(const BoardCells& cells, int32_t& exit_code);
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+// The game's own command-line options, read before the folder is entered: `--deal N` starts the
+// deal of that number, `--solve [FILE]` prints how a saved game can be cleared and ends without a
+// window. Everything else is left for the rest of the command line's reading.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/engine/solver.h"
+
+namespace velmora {
+
+// ---- Options ------------------------------------------------------------------------------------------
+struct PlayOptions {
+  std::optional<uint32_t> deal;  // --deal N
+  bool solve = false;            // --solve
+  std::string solve_file;        // its FILE; "" for the saved game of the game folder
+};
+// Takes --deal N and --solve [FILE] out of `arguments` into `options`; "" when they were fine, else
+// the one line that says what is wrong.
+std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& options);
+std::optional<uint32_t> ReadDealNumber(const std::string& text);  // decimal 0..4294967295, digits only
+
+// The call at the top of main: takes the options out of argc and argv, runs --solve, keeps the
+// deal for the first game. Gives kRunGame (user_folder.h) when the program goes on, else the exit
+// code to end with.
+int32_t ReadPlayOptions(int& argc, char** argv);
+
+// ---- Solve ---------------------------------------------------------------------------------------------
+// Reads the saved game `file` ("" for savegame.vlm in the game folder) and prints the solver's
+// SolveText; a file that cannot be read is one line on standard error and code 2.
+int32_t RunSolve(const std::string& file);
+
+}  // namespace velmora

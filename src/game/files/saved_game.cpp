@@ -1,0 +1,30 @@
+// Saving and loading the board, with the player's messages.
+#include "game/files/saved_game.h"
+
+#include "game/engine/rules.h"
+#include "game/engine/savegame.h"
+#include "platform/services.h"
+
+namespace velmora {
+
+namespace {
+
+void ShowSaveMessage(const std::string& text) { tavixunit::ShowMessageBox(" ", text, "OK", "", "APPLICATION"); }
+
+}  // namespace
+
+void SaveGame(const std::string& file_name) {
+  if (!WriteSavedBoard(file_name)) ShowSaveMessage("Could not save " + file_name + " , the game was not saved..");
+}
+
+void LoadGame(const std::string& file_name) {
+  const SavedBoard saved = ReadSavedBoard(file_name);
+  if (saved.status == SavedBoardStatus::kMissing) ClearBoard();
+  if (saved.status != SavedBoardStatus::kRead) {
+    ShowSaveMessage(saved.message);
+    return;
+  }
+  PutSavedBoard(saved.cells);
+}
+
+}  // namespace velmora

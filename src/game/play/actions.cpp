@@ -1,0 +1,289 @@
+// The table of the game's actions, the button row made from it, and the turn that runs what was asked.
+#include "game/play/actions.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/engine/savegame.h"
+#include "game/files/saved_game.h"
+#include "game/play/assist.h"
+#include "game/play/game_flow.h"
+#include "game/play/game_screen.h"
+#include "game/play/game_sound.h"
+#include "game/play/pause.h"
+#include "game/play/screen_options.h"
+#include "game/settings/settings_window.h"
+#include "gui/objects/gui_step.h"
+#include "gui/objects/objects.h"
+#include "halloffame/dialogs.h"
+#include "halloffame/halloffame.h"
+#include "picture/jpeg.h"
+#include "platform/draw.h"
+#include "platform/services.h"
+#include "platform/text.h"
+#include "platform/types.h"
+#include "platform/window.h"
+
+namespace velmora {
+
+namespace tu = tavixunit;
+
+namespace {
+
+constexpr char kClickedValue[] = "4";  // a button's value once it was clicked
+constexpr int32_t kKeyColumn = 14;     // where the help's descriptions start
+
+// ---- What the actions do -------------------------------------------------------------------------
+
+bool DealNew() {
+  PlayGameSound("gong.wav");
+  NewGame();
+  return true;
+}
+
+bool SaveToFile() {
+  PlayGameSound("multipop.wav");
+  SaveGame(kSaveGameFile);
+  return true;
+}
+
+bool LoadFromFile() {
+  // The clock moves even when the file then cannot be loaded.
+  SetStartTime(ClockNow() - kLoadPenalty);
+  PlayGameSound("multipop.wav");
+  LoadGame(kSaveGameFile);
+  return true;
+}
+
+const char* SoundCaption() { return SoundOn() ? kSoundOnCaption : kSoundOffCaption; }
+
+bool SwitchSound() {
+  SetSoundOn(!SoundOn());
+  tavixgui::SetObjectProperty(kSoundButton, "EXTRA1", SoundCaption(), 0);
+  tavixgui::RedrawObject(kSoundButton);
+  return true;
+}
+
+bool ShowInstructions() {
+  PlayGameSound("multipop.wav");
+  qim::DrawJpegFile("instructions.jpg", 1, 1);
+  tu::SetTextCursor(0, tu::WindowHeight() - 60);
+  tu::WriteCentredLine("(Any key to continue)");
+  tu::WaitKey();
+  return true;
+}
+
+bool ShowHighScores() {
+  PlayGameSound("multipop.wav");
+  halloffame::ShowHallOfFame();
+  return true;
+}
+
+bool ShowAbout() {
+  PlayGameSound("gong.wav");
+  tu::ShowMessageBox("Velmora..", AboutText(PlayTime()) + "\n" + DealText(), "OK", "", "APPLICATION");
+  return true;
+}
+
+bool EndGame() { ExitGame(); }
+
+bool OpenSettings() { return ShowSettingsWindow(); }
+
+// ---- The table -------------------------------------------------------------------------------------
+using tu::kVkControl;
+constexpr ActionKey kNoKey{};
+
+// The stated eight first, in their order; then the helps and Settings, which end the row. Actions
+// without a caption have no button.
+const std::array<Action, 14> kActions = {{
+    {"new", "New", kNoKey, kNoKey, false, AfterAction::kRebuild, DealNew, nullptr, nullptr, "deal a new game"},
+    {kSoundButton, kSoundOnCaption, kNoKey, kNoKey, false, AfterAction::kGoOn, SwitchSound, nullptr, SoundCaption,
+     "switch the sounds"},
+    {"save", "Save Game", kNoKey, kNoKey, false, AfterAction::kRebuild, SaveToFile, nullptr, nullptr, "save the game"},
+    {"load", "Load Game", kNoKey, kNoKey, false, AfterAction::kRebuild, LoadFromFile, nullptr, nullptr,
+     "load the saved game"},
+    {"instructions", "Instructions", kNoKey, kNoKey, false, AfterAction::kRebuild, ShowInstructions, nullptr, nullptr,
+     "show the instructions"},
+    {"highscores", "Hall of Fame", kNoKey, kNoKey, false, AfterAction::kRebuild, ShowHighScores, nullptr, nullptr,
+     "show the Hall of Fame"},
+    {"about", "About", kNoKey, kNoKey, false, AfterAction::kRebuild, ShowAbout, nullptr, nullptr, "about the game"},
+    {"exit", "Exit", kNoKey, kNoKey, false, AfterAction::kTurnOver, EndGame, nullptr, nullptr, "end the game"},
+    {"hint",
+     "Hint",
+     {'H', ControlKey::kUp, "H"},
+     kNoKey,
+     true,
+     AfterAction::kTurnOver,
+     ShowHint,
+     nullptr,
+     nullptr,
+     "frame a pair that can leave the board; again for the next"},
+    {"undo",
+     "Undo",
+     {'Z', ControlKey::kDown, "Control-Z"},
+     kNoKey,
+     true,
+     AfterAction::kTurnOver,
+     UndoLastPair,
+     nullptr,
+     nullptr,
+     "put the last pair back"},
+    {"shuffle",
+     "Shuffle",
+     {'S', ControlKey::kUp, "S"},
+     kNoKey,
+     true,
+     AfterAction::kTurnOver,
+     ShuffleTiles,
+     nullptr,
+     nullptr,
+     "rearrange the tiles left so that a pair can go"},
+    {"settings",
+     "Settings",
+     {tu::kVkF1 + 2, ControlKey::kAny, "F3"},
+     kNoKey,
+     false,
+     AfterAction::kRebuild,
+     OpenSettings,
+     nullptr,
+     nullptr,
+     "open the Settings window"},
+    {"pause",
+     nullptr,
+     {'P', ControlKey::kAny, "P"},
+     kNoKey,
+     false,
+     AfterAction::kTurnOver,
+     PauseGame,
+     PauseOnFocusLoss,
+     nullptr,
+     "pause: the board hidden, the clock stopped"},
+    {"full_screen",
+     nullptr,
+     {tu::kVkF1 + 10, ControlKey::kAny, "F11"},
+     kNoKey,
+     false,
+     AfterAction::kTurnOver,
+     SwitchFullScreen,
+     MaximiseClicked,
+     nullptr,
+     "full screen on or off"},
+}};
+
+bool KeyPressed(const ActionKey& key) {
+  if (key.code == 0 || tavixgui::LastKey().empty() || tu::LastKeyCode() != key.code) return false;
+  // Asked only once the key matched: the query takes the press out of the typed keys.
+  switch (key.control) {
+    case ControlKey::kUp: return !tu::KeyDown(kVkControl);
+    case ControlKey::kDown: return tu::KeyDown(kVkControl);
+    case ControlKey::kAny: break;
+  }
+  return true;
+}
+
+bool Asked(const Action& action) {
+  return (action.caption != nullptr && ButtonClicked(action.name)) || KeyPressed(action.key) ||
+         KeyPressed(action.other_key) || (action.asked != nullptr && action.asked());
+}
+
+// Runs the action; true when it took effect. A key or click acts once.
+bool Run(const Action& action) {
+  const bool took_effect = action.run();
+  if (action.help && took_effect) MarkAssisted();
+  tu::SetLastKeyCode(0);
+  tavixgui::ClearActivated();
+  return took_effect;
+}
+
+}  // namespace
+
+// ============================================================================================
+// Actions
+// ============================================================================================
+std::span<const Action> Actions() { return kActions; }
+
+const Action* FindAction(const std::string& name) {
+  const auto found = std::find_if(kActions.begin(), kActions.end(),
+                                  [&name](const Action& action) { return tu::EqualsIgnoreCase(name, action.name); });
+  return found == kActions.end() ? nullptr : &*found;
+}
+
+std::string ButtonCaption(const Action& action) {
+  if (action.shown_caption != nullptr) return action.shown_caption();
+  return action.caption != nullptr ? action.caption : "";
+}
+
+// ============================================================================================
+// Buttons
+// ============================================================================================
+bool ButtonClicked(const std::string& name) {
+  if (tavixgui::GetObjectValue(name) != kClickedValue) return false;
+  tavixgui::SetObjectState(name, 0);
+  return true;
+}
+
+int32_t CreateButtonRow(int32_t x, int32_t y) {
+  for (const Action& action : kActions) {
+    if (action.caption == nullptr) continue;
+    tavixgui::CreateObject(action.name, "buttonc", ButtonCaption(action), "", "", "", x, y, 0, 0);
+    const std::string last = tavixgui::LastCreatedName();
+    x = tavixgui::GetObjectMetric(last, "X2") + kButtonGap;
+    y = tavixgui::GetObjectMetric(last, "Y1");
+  }
+  return x;
+}
+
+bool IsRowButton(const std::string& name) {
+  const Action* action = FindAction(name);
+  return action != nullptr && action->caption != nullptr;
+}
+
+std::string FirstRowButton() {
+  for (const Action& action : kActions) {
+    if (action.caption != nullptr) return action.name;
+  }
+  return "";
+}
+
+// ============================================================================================
+// Turn
+// ============================================================================================
+bool RunAskedActions() {
+  for (const Action& action : kActions) {
+    if (!Asked(action)) continue;
+    Run(action);
+    switch (action.after) {
+      case AfterAction::kRebuild: BuildScreen(); return true;
+      case AfterAction::kTurnOver: return true;
+      case AfterAction::kGoOn: break;
+    }
+  }
+  return false;
+}
+
+bool RunAction(const std::string& name) {
+  const Action* action = FindAction(name);
+  return action != nullptr && Run(*action);
+}
+
+// ============================================================================================
+// Help
+// ============================================================================================
+std::string KeysHelpText() {
+  std::string text;
+  for (const Action& action : kActions) {
+    std::string keys;
+    for (const ActionKey* key : {&action.key, &action.other_key}) {
+      if (key->code != 0) keys += (keys.empty() ? "" : ", ") + std::string(key->name);
+    }
+    if (keys.empty()) continue;
+    const std::string line = "  " + keys;
+    text +=
+        line +
+        std::string(static_cast<size_t>(std::max<int32_t>(1, kKeyColumn - static_cast<int32_t>(line.size()))), ' ') +
+        action.summary + "\n";
+  }
+  return text;
+}
+
+}  // namespace velmora

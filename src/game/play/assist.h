@@ -1,0 +1,52 @@
+// The game's helps for a player who cannot see a way on: a hint that frames one legal pair, undo
+// of the last pair, a shuffle of the tiles left, the box that says at once when no pair is left,
+// and deals by number (the first one may come from the command line; a setting asks for deals
+// that can be cleared). A game helped along this way is still won and timed, but "assisted": the
+// win message says so and the Hall of Fame entry is not offered.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/draw.h"
+
+namespace velmora {
+
+// ---- Constants -------------------------------------------------------------------------------------
+constexpr int32_t kHintShowTime = 2000;  // ms the frames of a hint stay
+constexpr int32_t kHintInset = 9;        // the hint frame lies inside the red pick mark
+constexpr int32_t kHintWidth = 4;
+constexpr uint32_t kHintColour = tavixunit::MakeColour(255, 0, 255);  // no tile is drawn in magenta
+constexpr int32_t kSolvableDealTries = 20;  // numbered deals tried before one that may not clear is kept
+constexpr char kStuckText[] =
+    "No pair is left: shuffle the rest, or deal a new game?\n\nYes shuffles the tiles left, No deals a new game.";
+constexpr char kNoPairAfterShuffleText[] = "No pair can be made of the tiles left, even shuffled: a new game is dealt.";
+constexpr char kAssistedWinNote[] = "\nAssisted (a hint, an undo or a shuffle): not entered in the Hall of Fame.";
+
+// ---- Deals -----------------------------------------------------------------------------------------
+void SetFirstDeal(uint32_t number);  // the next new game deals this number (--deal N)
+// The board of a new game: the deal asked for first, else a fresh one; while the solvable-deals
+// setting is on, numbered deals follow one another until the solver clears one. Forgets the hint
+// and the assisted mark.
+void DealGameBoard();
+std::string DealText();  // "Deal 1234": the status line and the About box's last line
+
+// ---- Helps ---------------------------------------------------------------------------------------
+// The helps are actions of the table (play/actions.h), which marks the game assisted when one of
+// them took effect.
+bool GameAssisted();                                   // a hint, an undo or a shuffle was used since the deal
+void MarkAssisted();                                   // a help took effect
+std::string AssistedWinText(const std::string& text);  // the win text with the assisted note
+bool ShowHint();      // frames the next legal pair for kHintShowTime; false when none is left
+bool UndoLastPair();  // the last pair back on the board, drawn as tiles again; false when none
+// The tiles left rearranged and the board redrawn; false when not even a shuffle gives a pair, and
+// a new game was dealt after the box that says so.
+bool ShuffleTiles();
+void AfterPairLeft();  // the stuck test: when tiles are left and no pair, the box and its answer
+void ExpireHint();     // the hint's frames go once their time is up
+void DrawDealLine();   // "Deal N" above the board's right end
+
+// ---- Module --------------------------------------------------------------------------------------
+void ResetAssist();  // no first deal asked for, no hint, not assisted
+
+}  // namespace velmora

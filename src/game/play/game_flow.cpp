@@ -1,0 +1,240 @@
+// Start-up, the main loop's turn and its interludes, and the game clock.
+#include "game/play/game_flow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "game/engine/moves.h"
+#include "game/engine/rules.h"
+#include "game/files/identity.h"
+#include "game/play/actions.h"
+#include "game/play/assist.h"
+#include "game/play/board_keys.h"
+#include "game/play/game_screen.h"
+#include "game/play/game_sound.h"
+#include "game/play/pause.h"
+#include "game/play/screen_options.h"
+#include "game/settings/settings.h"
+#include "game/settings/skin_choice.h"
+#include "gui/environment/startup.h"
+#include "gui/objects/gui_step.h"
+#include "gui/objects/objects.h"
+#include "halloffame/dialogs.h"
+#include "halloffame/halloffame.h"
+#include "picture/jpeg.h"
+#include "platform/draw.h"
+#include "platform/services.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace velmora {
+
+namespace tu = tavixunit;
+
+namespace {
+
+constexpr int32_t kPickWatchSlice = 20;  // ms between the looks at the input during a quick-hands wait
+
+struct State {
+  int64_t start_time = 0;
+  bool clock_running = false;  // the tick count has been read once
+  uint32_t last_tick = 0;
+  int64_t clock = 0;
+};
+
+State state;
+
+void ShowWin() {
+  const int64_t play_time = PlayTime();
+  PlayGameSound("reville.wav");
+  qim::DrawJpegFile("velmorawin", (tu::WindowWidth() - 600) / 2, (tu::WindowHeight() - 480) / 2);
+  // An assisted win is told as such and kept out of the Hall of Fame.
+  const bool assisted = GameAssisted();
+  tu::ShowMessageBox(" ", assisted ? AssistedWinText(WinText(play_time)) : WinText(play_time), "OK", "I",
+                     "APPLICATION");
+  const int32_t time = ClampedTime(play_time);
+  if (!assisted && halloffame::QualifyingRank(time) != 0) halloffame::HallOfFameEntry("", "", time);
+  NewGame();
+  BuildScreen();
+}
+
+// The cell under a window position, by the spots that take the board's clicks.
+bool SpotAt(int32_t x, int32_t y, int32_t& column, int32_t& row) {
+  return SpotCell(tavixgui::ObjectAt(x, y), column, row);
+}
+
+// Takes in the input waiting now, one event at a time, until a left press comes; a press on a
+// cell is kept as the next pick. Each event's button report is read right after it arrives, so a
+// press followed by its release is still seen, and the pointer is read while it is near the press.
+void WatchForPick(bool& seen, bool& kept, int32_t& column, int32_t& row) {
+  while (!seen && tu::InputWaiting()) {
+    if (tu::ReadButtonEvent(1) != 1) continue;
+    seen = true;
+    kept = SpotAt(tu::MouseX(), tu::MouseY(), column, row);
+  }
+}
+
+// The pick's mark shows for its time. As stated, the clicks made meanwhile are thrown away; with
+// quick hands the wait watches the input in short slices and keeps the first press on a cell
+// (true, with that cell), leaving what came after it to the next step.
+bool PickWait(int32_t& column, int32_t& row) {
+  if (!Settings().quick_hands) {
+    tu::Pause(kSpotPause);
+    for (int32_t i = 0; i < kDroppedEvents; ++i) tu::ReadButtonEvent(1);
+    return false;
+  }
+  bool seen = false;
+  bool kept = false;
+  for (int32_t waited = 0; waited < kSpotPause; waited += kPickWatchSlice) {
+    tu::Pause(std::min(kPickWatchSlice, kSpotPause - waited));
+    WatchForPick(seen, kept, column, row);
+  }
+  return kept;
+}
+
+void HandleBoardClick() {
+  const std::string clicked = tavixgui::ActivatedName();
+  if (clicked.empty()) return;
+  int32_t column = 0;
+  int32_t row = 0;
+  if (SpotCell(tavixgui::FindObject(clicked), column, row)) {
+    for (bool again = true; again;) {
+      DrawSpotMark(column, row);
+      int32_t next_column = 0;
+      int32_t next_row = 0;
+      again = PickWait(next_column, next_row);
+      SelectionOutcome outcome;
+      if (SelectSpot(column, row)) {
+        outcome = ResolveSelection();
+        if (outcome.pair_left) PlayPairSound();
+        for (int32_t i = 0; i < outcome.redraw_count; ++i) {
+          DrawCell(outcome.redraw[static_cast<size_t>(i)].column, outcome.redraw[static_cast<size_t>(i)].row);
+        }
+      }
+      // A kept pick was aimed at the board as it stood: a box, a won game or a rebuilt screen
+      // in between drops it.
+      if (again && outcome.pair_left && (TilesLeft() == 0 || BoardStuck())) again = false;
+      if (outcome.pair_left) AfterPairLeft();
+      if (tu::NeedsRedraw()) again = false;
+      column = next_column;
+      row = next_row;
+      // The kept pick takes the focus as a click does, so the board's cursor follows it.
+      if (again) tavixgui::FocusObject(SpotName(column, row));
+    }
+  }
+  tavixgui::ClearActivated();
+}
+
+}  // namespace
+
+// ============================================================================================
+// Program
+// ============================================================================================
+void RunGame() {
+  StartGame();
+  for (;;) GameTurn();
+}
+
+void StartGame() {
+  IntroduceGame();
+  PrepareScreen();
+  tu::CreateMainWindow(kGameTitle, kWindowWidth, kWindowHeight, 0);
+  SetSoundOn(Settings().sound_on_start);
+  // The window system's close control ends the game as Exit does.
+  tu::SetCloseHandler([] { ExitGame(); });
+
+  tu::SelectFont("arial", "greek", 45, 0, 0, 0);
+  tu::ClearScreen();
+  tu::SetTextCursor(0, tu::WindowHeight() / 2);
+  tu::WriteCentredLine("Hang on , TavixGUI loading..");
+  tu::ReadButtonEvent(1);
+
+  tu::SelectFont("arial", "greek", 15, 0, 0, 0);
+  SetCurrentSkin(tavixgui::StartGui(""));
+  RestoreFullScreen();
+  tu::SelectFont("arial", "greek", 15, 0, 0, 0);
+
+  LoadTileSheet();
+  halloffame::LoadHallOfFame();
+
+  PlayGameSound("gong.wav");
+  tavixgui::CreateObject(kMainWindow, "window", kGameTitle, "", "", "", 0, 0, kWindowWidth, kWindowHeight);
+  tavixgui::RedrawAll();
+
+  qim::DrawJpegFile("velmora", (tu::WindowWidth() - 667) / 2, (tu::WindowHeight() - 658) / 2);
+  tu::ReadButtonEvent(1);
+  // The splash is shown now and stays its whole time, during which the tiles get ready for the
+  // board's drawing.
+  tu::Pause(0);
+  const uint32_t splash_shown = tu::TickCount();
+  PrepareTileImages();
+  tu::Pause(std::max<int32_t>(0, kSplashPause - static_cast<int32_t>(tu::TickCount() - splash_shown)));
+
+  // Nothing on the board moves between turns: a still step may sleep until input arrives.
+  tavixgui::SetBlockingIdle(true);
+  NewGame();
+  BuildScreen();
+}
+
+void GameTurn() {
+  if (tu::NeedsRedraw()) {
+    BuildScreen();
+    return;
+  }
+  if (TilesLeft() == 0) {
+    ShowWin();
+    return;
+  }
+  tavixgui::GuiStep();
+  ExpireHint();
+  if (HandleBoardKeys() || RunAskedActions()) return;
+  HandleBoardClick();
+  ShowBoardCursor();
+  if (tavixgui::ExitRequested()) ExitGame();
+}
+
+void NewGame() {
+  ClearBoard();
+  DealGameBoard();
+  state.start_time = ClockNow();
+}
+
+void ExitGame() {
+  halloffame::SaveHallOfFame();
+  tu::DestroyMainWindow();
+}
+
+// ============================================================================================
+// Clock
+// ============================================================================================
+int64_t ClockNow() {
+  const uint32_t tick = tu::TickCount();
+  if (!state.clock_running) {
+    state.clock_running = true;
+    state.clock = tick;
+  } else {
+    state.clock += static_cast<uint32_t>(tick - state.last_tick);  // forward over a wrap too
+  }
+  state.last_tick = tick;
+  return state.clock;
+}
+
+int64_t StartTime() { return state.start_time; }
+void SetStartTime(int64_t ms) { state.start_time = ms; }
+int64_t PlayTime() { return ClockNow() - state.start_time; }
+
+int32_t ClampedTime(int64_t ms) {
+  return static_cast<int32_t>(std::clamp<int64_t>(ms, 0, std::numeric_limits<int32_t>::max()));
+}
+
+std::string WinText(int64_t play_time) { return "You won in , " + halloffame::TimeText(ClampedTime(play_time)) + "  "; }
+
+std::string AboutText(int64_t play_time) {
+  return std::string("Written by ") + VELMORA_AUTHOR_NAME + " \n" + VELMORA_AUTHOR_EMAIL + "\n" + VELMORA_AUTHOR_WEB +
+         "\nEnjoy :)\nPlaying for " + halloffame::TimeText(ClampedTime(play_time));
+}
+
+void ResetGameFlow() { state = State{}; }
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+// The game's flow: start-up (window, loading text, widget library, tile sheet, Hall of Fame, gong,
+// splash), then one turn after another of the main loop (the button row, board clicks, the win,
+// the rebuild after damage) until Exit or the window's close ends the program with code 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// ---- Program -------------------------------------------------------------------------------------
+constexpr int32_t kSplashPause = 2700;    // ms the splash picture stays before the board
+constexpr int32_t kSpotPause = 220;       // ms a picked cell shows its mark before it is resolved
+constexpr int32_t kDroppedEvents = 10;    // button events read away after a pick
+constexpr int32_t kLoadPenalty = 180000;  // a loaded game starts with three minutes on the clock
+
+[[noreturn]] void RunGame();  // StartGame, then GameTurn until the program ends
+void StartGame();             // the start-up, up to the first built board screen
+void GameTurn();              // one turn of the main loop
+void NewGame();               // a fresh deal; the clock starts again
+// Saves the Hall of Fame and ends the program with code 0, as Exit does; also run when the window
+// system closes the window.
+[[noreturn]] void ExitGame();
+
+// ---- Clock ---------------------------------------------------------------------------------------
+// Milliseconds since the machine started, in 64 bits: the tick count followed over its wraps, so
+// that a start time three minutes before it is simply negative.
+int64_t ClockNow();
+int64_t StartTime();
+void SetStartTime(int64_t ms);
+int64_t PlayTime();                        // now - start time
+int32_t ClampedTime(int64_t ms);           // into 0..INT32_MAX for the Hall of Fame
+std::string WinText(int64_t play_time);    // "You won in , 2:05.500  "
+std::string AboutText(int64_t play_time);  // the About box: author, addresses, "Playing for " + time
+
+// ---- Module --------------------------------------------------------------------------------------
+void ResetGameFlow();  // clock at the start
+
+}  // namespace velmora

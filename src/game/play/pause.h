@@ -1,0 +1,19 @@
+// Pause: P (or, with the setting, the window losing the focus) hides the board behind a panel and
+// stops the clock until any key or click; the time spent paused never counts as playing time.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+constexpr char kPausedText[] = "Paused, press any key";
+
+// The pause action (P): shows the panel and waits for a key or a click; the clock's start moves on
+// by the time waited and the screen is rebuilt. Always true.
+bool PauseGame();
+bool PauseOnFocusLoss();  // the window lost the focus while pause_on_focus_loss is on
+int64_t PausedTotal();    // ms spent paused since the program started
+
+void ResetPause();
+
+}  // namespace velmora

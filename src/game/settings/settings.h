@@ -1,0 +1,79 @@
+// The player's own choices: one small text file of name(value) lines in the game folder, beside the
+// Hall of Fame. The skin is not here: it stays in the environment file, where the widget library
+// reads it. Every setting has a default that keeps the game as it always played.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// ---- Settings ----------------------------------------------------------------------------------------
+constexpr char kSettingsFile[] = "settings.nfo";
+constexpr int32_t kAutomaticScale = 0;  // the largest whole scale that fits the screen
+constexpr int32_t kLargestScale = 3;
+
+// The defaults are the switches' table's (below); a static check holds the two together.
+struct GameSettings {
+  bool sound_on_start = true;        // the sound switch as the game starts
+  bool solvable_deals = false;       // redeal until the board can be cleared
+  bool pause_on_focus_loss = false;  // pause when the window loses the focus
+  bool quick_hands = false;          // keep a click made while a pick is shown
+  int32_t scale = kAutomaticScale;   // scale(auto|1|2|3): how large each canvas pixel is on screen
+  bool full_screen = false;          // start (and stay) in full screen
+  bool operator==(const GameSettings&) const = default;
+};
+
+// ---- The switches ------------------------------------------------------------------------------------
+// Every on/off setting, one row each: the file's reader and writer, the Settings window's check
+// boxes and the README's table all come from (or are checked against) this table. A new switch is
+// one row and its member above.
+struct SettingSwitch {
+  const char* file_name;  // its line in the file: file_name(on|off)
+  const char* caption;    // its label in the Settings window and the README's table
+  const char* box;        // the Settings window's check box object
+  bool GameSettings::*member;
+  bool default_on;
+  const char* meaning;  // what it does, as the README's table says
+};
+inline constexpr SettingSwitch kSwitches[] = {
+    {"sound", "Sound on at start", "settings_sound", &GameSettings::sound_on_start, true,
+     "the sound switch as the game starts"},
+    {"solvable_deals", "Solvable deals only", "settings_solvable", &GameSettings::solvable_deals, false,
+     "deal only boards that can be cleared"},
+    {"pause_on_focus_loss", "Pause when the window loses the focus", "settings_pause",
+     &GameSettings::pause_on_focus_loss, false, "the clock stops while you are elsewhere"},
+    {"quick_hands", "Quick hands", "settings_quick", &GameSettings::quick_hands, false,
+     "a click made while a picked tile is shown is kept"},
+    {"full_screen", "Start in full screen", "settings_full_screen", &GameSettings::full_screen, false,
+     "start (and stay) in full screen"},
+};
+static_assert(
+    [] {
+      constexpr GameSettings defaults;
+      for (const SettingSwitch& entry : kSwitches) {
+        if (defaults.*entry.member != entry.default_on) return false;
+      }
+      return true;
+    }(),
+    "a switch's default in the table and in GameSettings differ");
+
+// The scale, the one setting that is not a switch.
+constexpr char kScaleFileName[] = "scale";
+constexpr char kScaleCaption[] = "Scale";
+
+GameSettings& Settings();  // the settings the game runs with now
+
+// Reads `file` into Settings(): defaults for whatever is missing or bad. Returns one line per refused
+// value ("settings.nfo: scale(9) refused, 'auto' kept"); unknown names and a missing, empty or
+// unreadable file are taken quietly.
+std::vector<std::string> LoadSettings(const std::string& file = kSettingsFile);
+// Writes Settings() to `file` beside and renames; false when it could not be written.
+bool SaveSettings(const std::string& file = kSettingsFile);
+std::string SettingsText(const GameSettings& settings);  // the file's content for `settings`
+
+// ---- Module --------------------------------------------------------------------------------------
+void ResetSettings();  // every setting back to its default
+
+}  // namespace velmora
