@@ -108,9 +108,9 @@ void HandleBoardClick() {
       if (SelectSpot(column, row)) {
         outcome = ResolveSelection();
         if (outcome.pair_left) PlayPairSound();
-        for (int32_t i = 0; i < outcome.redraw_count; ++i) {
-          DrawCell(outcome.redraw[static_cast<size_t>(i)].column, outcome.redraw[static_cast<size_t>(i)].row);
-        }
+        // The count is at most the array's size; saying so keeps the optimiser from seeing a third cell.
+        const size_t count = std::min(static_cast<size_t>(std::max(outcome.redraw_count, 0)), outcome.redraw.size());
+        for (size_t i = 0; i < count; ++i) DrawCell(outcome.redraw[i].column, outcome.redraw[i].row);
       }
       // A kept pick was aimed at the board as it stood: a box, a won game or a rebuilt screen
       // in between drops it.
