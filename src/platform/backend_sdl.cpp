@@ -515,6 +515,15 @@ void SetFullScreen(bool on, uint32_t background) {
     SDL_BlitSurface(surface, nullptr, state.shadow, nullptr);
     internal::SurfaceReplaced();
   }
+  if (on) {
+    // The window may have been moved by the window system (a window manager, the player) rather
+    // than by the program: leaving full screen brings it back where it really was.
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(state.window, &x, &y);
+    const int32_t s = view::WindowScale();
+    view::SetWindowPlace(CanvasCoordinate(x, 0, s), CanvasCoordinate(y, 0, s));
+  }
   int32_t screen_w = 0;
   int32_t screen_h = 0;
   PhysicalScreenSize(screen_w, screen_h);

@@ -21,10 +21,21 @@ namespace {
 // Keys let through by polls that do not read keys; beyond this many the oldest is dropped.
 constexpr size_t kUnreadKeys = 32;
 
+// A key let through and not read yet, with the modifier keys that were down as it was pressed:
+// by the time the program reads it they may have been let go (or pressed for the next key).
+struct UnreadKey {
+  int32_t vk = 0;
+  uint8_t modifiers = 0;  // kShiftBit, kControlBit, kAltBit
+};
+constexpr uint8_t kShiftBit = 1;
+constexpr uint8_t kControlBit = 2;
+constexpr uint8_t kAltBit = 4;
+
 struct State {
   int32_t pending_key = kNoKey;
-  std::deque<int32_t> unread_keys;  // every key let through and not yet read, oldest first
+  std::deque<UnreadKey> unread_keys;  // every key let through and not yet read, oldest first
   int32_t last_key = 0;
+  uint8_t last_key_modifiers = 0;  // of the key the last read gave
   std::array<int32_t, 4> buttons = {kNothingNew, kNothingNew, kNothingNew, kNothingNew};  // 1-based
   int32_t wheel = kNothingNew;
   int32_t last_wheel = 0;
@@ -131,9 +142,27 @@ namespace {
 
 // The oldest key let through and not read yet, as a key read takes it.
 std::string TakeUnreadKey() {
-  state.last_key = state.unread_keys.front();
+  state.last_key = state.unread_keys.front().vk;
+  state.last_key_modifiers = state.unread_keys.front().modifiers;
   state.unread_keys.pop_front();
   return KeyName(state.last_key);
+}
+
+uint8_t ModifierBit(int32_t vk) {
+  switch (vk) {
+    case kVkShift: return kShiftBit;
+    case kVkControl: return kControlBit;
+    case kVkAlt: return kAltBit;
+    default: return 0;
+  }
+}
+
+uint8_t ModifiersHeld() {
+  uint8_t bits = 0;
+  for (const int32_t vk : {kVkShift, kVkControl, kVkAlt}) {
+    if (state.key_held[static_cast<size_t>(vk)]) bits |= ModifierBit(vk);
+  }
+  return bits;
 }
 
 }  // namespace
@@ -144,6 +173,7 @@ std::string ReadKey() {
   state.pending_key = kNoKey;
   if (state.unread_keys.empty()) {
     state.last_key = 0;
+    state.last_key_modifiers = 0;
     return "";
   }
   return TakeUnreadKey();
@@ -174,11 +204,12 @@ bool KeyDown(int32_t vk) {
   const bool answer = state.key_held[index] || state.key_pressed[index];
   state.key_pressed[index] = false;
   // A press this query has seen is not read again as a typed key.
-  if (answer) std::erase(state.unread_keys, vk);
+  if (answer) std::erase_if(state.unread_keys, [vk](const UnreadKey& key) { return key.vk == vk; });
   return answer;
 }
 
 int32_t LastKeyCode() { return state.last_key; }
+bool HeldWithLastKey(int32_t vk) { return (state.last_key_modifiers & ModifierBit(vk)) != 0; }
 void SetLastKeyCode(int32_t code) { state.last_key = code; }
 
 std::string KeyboardLanguage() { return state.language; }
@@ -218,7 +249,7 @@ void WindowProcedure(const backend::Event& event) {
     case backend::EventKind::kKeyDown:
       state.pending_key = event.vk;
       if (state.unread_keys.size() == kUnreadKeys) state.unread_keys.pop_front();
-      state.unread_keys.push_back(event.vk);
+      state.unread_keys.push_back({event.vk, ModifiersHeld()});
       NoteKey(event.vk, true);
       break;
     case backend::EventKind::kKeyUp: NoteKey(event.vk, false); break;

@@ -183,6 +183,38 @@ TEST_F(Input, KeysLetThroughByOtherPollsWaitForTheNextKeyRead) {
   EXPECT_EQ(read, 32);
 }
 
+// A key typed ahead keeps the modifiers that were down as it was pressed, whatever is down by the
+// time the program reads it.
+TEST_F(Input, KeysTypedAheadKeepTheModifiersOfTheirPress) {
+  for (const int32_t vk :
+       std::initializer_list<int32_t>{kShift, 'K', -'K', -kShift, 'B', -'B', kControl, 'X', 'Y', -kControl, 'Z'}) {
+    if (vk > 0) ts::PushKeyDown(vk);
+    if (vk < 0) ts::PushKeyUp(-vk);
+  }
+  while (ts::QueuedEvents() > 0) tu::ReadButtonEvent(1);  // all let through before any is read
+  const struct {
+    const char* key;
+    bool shift;
+    bool control;
+  } reads[] = {{"shift", false, false}, {"k", true, false}, {"b", false, false}, {"control", false, false},
+               {"x", false, true},      {"y", false, true}, {"z", false, false}};
+  for (const auto& r : reads) {
+    EXPECT_EQ(tu::ReadKey(), r.key);
+    EXPECT_EQ(tu::HeldWithLastKey(kShift), r.shift) << r.key;
+    EXPECT_EQ(tu::HeldWithLastKey(kControl), r.control) << r.key;
+    EXPECT_FALSE(tu::HeldWithLastKey('K')) << "only Shift, Control and Alt are kept";
+  }
+  // A key pressed before Shift went down reads unshifted although Shift is down now.
+  ts::PushKeyDown('Q');
+  ts::PushKeyDown(kShift);
+  while (ts::QueuedEvents() > 0) tu::ReadButtonEvent(1);  // Shift is down now
+  EXPECT_EQ(tu::ReadKey(), "q");
+  EXPECT_FALSE(tu::HeldWithLastKey(kShift));
+  EXPECT_EQ(tu::ReadKey(), "shift");
+  EXPECT_EQ(tu::ReadKey(), "");
+  EXPECT_FALSE(tu::HeldWithLastKey(kShift)) << "no key read, nothing held with it";
+}
+
 TEST_F(Input, WaitMessageIsKeyTellsWhetherTheOneEventWasAKeyPress) {
   ts::PushKeyDown('A');
   ts::PushKeyUp('A');

@@ -80,8 +80,9 @@ void IdleWait() {
 
 // ---- Hot keys ----------------------------------------------------------------------------------
 
+// As in a text box: the language of the start (empty) types English, so F1 gives Greek first.
 void SwitchLanguage() {
-  const std::string language = tavixunit::UpperCase(tavixunit::KeyboardLanguage()) == "ENGLISH" ? "GREEK" : "ENGLISH";
+  const std::string language = tavixunit::UpperCase(tavixunit::KeyboardLanguage()) == "GREEK" ? "ENGLISH" : "GREEK";
   tavixunit::SetKeyboardLanguage(language);
   ShowLanguage(language);
 }

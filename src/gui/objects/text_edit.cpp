@@ -271,6 +271,7 @@ std::string EditAdvanced(const std::string& text, int32_t width, bool password) 
     key = WaitAdvancedKey();
     ShowCursorAt(AdvancedCursorX(), false);
     ExpireLatches();
+    ShiftAsTyped();
     if (ApplyControlLetters(key)) {
       InitView(e.text, e.width);
       RedrawBox();
@@ -288,6 +289,7 @@ std::string EditAdvanced(const std::string& text, int32_t width, bool password) 
     if (key.size() < 3 || e.force_insert) InsertAdvanced(key);
   }
 
+  TakeAwayModifierDisplay();
   if (tavixunit::UpperCase(key) == "ESCAPE") {
     e.text = e.initial;
   } else if (tavixunit::UpperCase(key) == "TAB") {
@@ -332,6 +334,8 @@ void ShowCursorAt(int32_t x, bool visible) {
 void CountIdlePoll(int32_t cursor_x) {
   EditorState& e = state.editor;
   e.idle = static_cast<uint8_t>(e.idle + 1);
+  // The keys shown have been let go for the modifier timeout: they are not shown any longer.
+  if (e.idle >= e.latch_polls) TakeAwayModifierDisplay();
   if (e.blink < 2) return;  // a steady cursor
   if (e.idle % e.blink == 0) {
     ShowCursorAt(cursor_x, true);
@@ -347,6 +351,14 @@ void ExpireLatches() {
   e.control = false;
   e.alt = false;
   e.indicator_shown = false;
+}
+
+void ShiftAsTyped() {
+  EditorState& e = state.editor;
+  const int32_t code = tavixunit::LastKeyCode();
+  const bool modifier = code == tavixunit::kVkShift || code == tavixunit::kVkControl || code == tavixunit::kVkAlt;
+  if (!e.literal && !modifier && code != 0) e.shift = tavixunit::HeldWithLastKey(tavixunit::kVkShift);
+  if (!e.shift && !e.control && !e.alt) TakeAwayModifierDisplay();
 }
 
 bool ApplyControlLetters(std::string& key) {

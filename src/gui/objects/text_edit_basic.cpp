@@ -181,6 +181,7 @@ std::string EditBasic(const std::string& text, int32_t width, bool password) {
     if (key.empty() && !e.literal) key = WaitBasicKey();
     ShowCursorAt(Saturate(int64_t{e.end_x} + 2), false);
     ExpireLatches();
+    ShiftAsTyped();
     if (ApplyControlLetters(key)) {
       FillIn(e.x1, e.y1, e.end_x, e.y2);
       e.end_x = e.x1;
@@ -193,6 +194,7 @@ std::string EditBasic(const std::string& text, int32_t width, bool password) {
     }
   }
 
+  TakeAwayModifierDisplay();
   if (tavixunit::UpperCase(key) == "ESCAPE") {
     e.text = e.initial;
   } else if (tavixunit::UpperCase(key) == "TAB") {

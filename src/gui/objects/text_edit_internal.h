@@ -5,8 +5,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tavixgui {
+
+// The pixels under the modifier display, kept while it is up so that taking it away restores the
+// window (its frame) instead of leaving a picture or a black band behind.
+struct KeptArea {
+  bool kept = false;
+  int32_t left = 0;  // columns [left, right), rows [top, bottom) of the window
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+  std::vector<uint32_t> pixels;  // row after row
+};
 
 // The one edit in progress. A new edit starts from a fresh value; only the editor clipboard
 // (kept apart, see EditorClipboard) outlives it.
@@ -35,6 +47,7 @@ struct EditorState {
   bool menu_requested = false;
   bool full_redraw = false;
   uint8_t idle = 0;  // empty key polls of the current wait; wraps after 255
+  KeptArea under_display;
   // Settings read when the edit starts.
   int32_t poll_sleep = 2;
   int32_t latch_polls = 11;
@@ -50,6 +63,13 @@ void ShowCursorAt(int32_t x, bool visible);  // the cursor line in the text colo
 // One empty poll counted; the cursor at x shown or hidden as the blink period says.
 void CountIdlePoll(int32_t cursor_x);
 void ExpireLatches();  // after a long enough wait the latches drop
+// A typed key is shifted when Shift was down as it was pressed, not when the editor gets to it:
+// typed ahead, the Shift of one key must not reach the next. Modifier keys and pasted text keep
+// the latch as it is.
+void ShiftAsTyped();
+// Takes the modifier display away, restoring the window under it. The editors call it once no
+// latch is left for it to show, when a wait has run past the modifier timeout and at the end.
+void TakeAwayModifierDisplay();
 // Control letters: with the control latch set, cut, copy and paste on the key. Returns true when
 // the key was a cut (the caller clears the box); the key is emptied or replaced by the clipboard.
 bool ApplyControlLetters(std::string& key);

@@ -19,8 +19,9 @@ namespace tavixgui {
 namespace {
 
 constexpr uint32_t kBlack = tavixunit::MakeColour(0, 0, 0);
-constexpr int32_t kIndicatorRight = 50;   // the display ends this far left of the window's right edge
-constexpr int32_t kIndicatorHeight = 17;  // and stands this high above its bottom
+constexpr int32_t kIndicatorRight = 50;        // the display ends this far left of the window's right edge
+constexpr int32_t kIndicatorHeight = 17;       // and stands this high above its bottom
+constexpr int32_t kIndicatorErasedRight = 10;  // its erase reaches this far right of where it ends
 enum MenuChoice : int32_t { kCut = 1, kCopy, kPaste, kDelete, kUpcase, kLowercase, kFlip, kMultiple, kQmell };
 const std::vector<std::string> kMenuEntries = {"cut",       "copy", "paste",    "delete", "upcase",
                                                "lowercase", "flip", "multiple", "Q-MELL"};
@@ -31,6 +32,37 @@ int32_t PartWidth(const std::string& picture) {
 }
 
 int32_t Saturate(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+// Keeps the window's pixels of the box that are not kept yet, before the display draws over them.
+void KeepUnder(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  const tavixunit::Canvas canvas = tavixunit::DrawingSurface();
+  if (canvas.pixels == nullptr) return;
+  KeptArea& kept = CurrentEditor().under_display;
+  if (kept.kept) {
+    left = std::min(left, kept.left);
+    top = std::min(top, kept.top);
+    right = std::max(right, kept.right);
+    bottom = std::max(bottom, kept.bottom);
+  }
+  left = std::clamp(left, 0, canvas.width);
+  right = std::clamp(right, left, canvas.width);
+  top = std::clamp(top, 0, canvas.height);
+  bottom = std::clamp(bottom, top, canvas.height);
+  KeptArea grown{true, left, top, right, bottom, {}};
+  grown.pixels.resize(static_cast<size_t>(right - left) * static_cast<size_t>(bottom - top));
+  size_t at = 0;
+  for (int32_t y = top; y < bottom; ++y) {
+    for (int32_t x = left; x < right; ++x) {
+      // What is already kept is what lay there before the display: the screen now shows the display.
+      const bool old = kept.kept && x >= kept.left && x < kept.right && y >= kept.top && y < kept.bottom;
+      grown.pixels[at++] =
+          old ? kept.pixels[static_cast<size_t>(y - kept.top) * static_cast<size_t>(kept.right - kept.left) +
+                            static_cast<size_t>(x - kept.left)]
+              : canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.pitch) + static_cast<size_t>(x)];
+    }
+  }
+  kept = std::move(grown);
+}
 
 // Draws "+" and the key's picture leftwards from x.
 void DrawKeyPair(int32_t& x, int32_t y, const std::string& picture) {
@@ -51,12 +83,20 @@ void ModifierIndicator(int32_t mode, bool shift, bool control, bool alt, const s
   const int32_t width = tavixunit::WindowWidth();
   const int32_t height = tavixunit::WindowHeight();
   const int32_t y = height - kIndicatorHeight;
+  // The box the erase has always covered: room for every key, its "+" and the key text.
+  const int32_t left =
+      Saturate(int64_t{width} - kIndicatorRight - 4 * int64_t{PartWidth("guiplus")} - PartWidth("guicontrol") -
+               PartWidth("guishift") - PartWidth("guialt") - 10 - tavixunit::TextWidth(shown));
+  const int32_t right = width - kIndicatorRight + kIndicatorErasedRight;
   if (mode == -1) {
-    const int64_t left = int64_t{width} - kIndicatorRight - 4 * int64_t{PartWidth("guiplus")} -
-                         PartWidth("guicontrol") - PartWidth("guishift") - PartWidth("guialt") - 10 -
-                         tavixunit::TextWidth(shown);
-    tavixunit::FillBox(Saturate(left), y, width - 40, height, kBlack, kBlack);
+    // What lay under the display comes back; a display of nobody's keeping is painted out as before.
+    if (CurrentEditor().under_display.kept) {
+      TakeAwayModifierDisplay();
+    } else {
+      tavixunit::FillBox(left, y, right, height, kBlack, kBlack);
+    }
   } else if (mode == 1) {
+    KeepUnder(left, y, right, height);
     int32_t x = width - kIndicatorRight;
     if (!shown.empty()) {
       const int32_t text_width = tavixunit::TextWidth(shown);
@@ -70,6 +110,24 @@ void ModifierIndicator(int32_t mode, bool shift, bool control, bool alt, const s
     if (alt) DrawKeyPair(x, y, "guialt");
     if (control) DrawKeyPair(x, y, "guicontrol");
   }
+}
+
+void TakeAwayModifierDisplay() {
+  KeptArea& kept = CurrentEditor().under_display;
+  if (!kept.kept) return;
+  const tavixunit::Canvas canvas = tavixunit::DrawingSurface();
+  // A window that changed its size meanwhile keeps only what still fits.
+  if (canvas.pixels != nullptr && kept.right <= canvas.width && kept.bottom <= canvas.height) {
+    size_t at = 0;
+    for (int32_t y = kept.top; y < kept.bottom; ++y) {
+      for (int32_t x = kept.left; x < kept.right; ++x) {
+        canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.pitch) + static_cast<size_t>(x)] =
+            kept.pixels[at++];
+      }
+    }
+    tavixunit::SurfaceChanged();
+  }
+  kept = KeptArea{};
 }
 
 std::string TextBoxMenu(int32_t x, int32_t y, const std::string& text) {

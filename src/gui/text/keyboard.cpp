@@ -123,9 +123,10 @@ void SetLanguageIndicator(LanguageIndicator show) { state.show_language = show; 
 // ---- Language and keys ---------------------------------------------------------------------------
 
 void SwitchKeyboardLanguage() {
-  const bool english = tavixunit::EqualsIgnoreCase(tavixunit::KeyboardLanguage(), "ENGLISH");
-  // The language starts empty, so the first switch gives English and the second Greek.
-  tavixunit::SetKeyboardLanguage(english ? "GREEK" : "ENGLISH");
+  // The language starts empty, which types English: the first switch must give Greek, or the
+  // player's first F1 would seem to do nothing.
+  const bool greek = tavixunit::EqualsIgnoreCase(tavixunit::KeyboardLanguage(), "GREEK");
+  tavixunit::SetKeyboardLanguage(greek ? "ENGLISH" : "GREEK");
   if (state.show_language != nullptr) state.show_language(tavixunit::KeyboardLanguage());
 }
 

@@ -201,9 +201,10 @@ TEST_F(StepTest, F12AnsweredNoSwallowsRepeatsAndOneMoreKey) {
   }
 }
 
-TEST_F(StepTest, F1SwitchesTheLanguageFirstToEnglish) {
+// The language of the start types English: the first F1 gives Greek, so no press is lost.
+TEST_F(StepTest, F1SwitchesTheLanguageFirstToGreek) {
   RestAt(600, 600);
-  for (const char* expected : {"english", "greek", "english"}) {
+  for (const char* expected : {"greek", "english", "greek"}) {
     ts::PushKeyDown(kVkF1Key);
     GuiStep();
     EXPECT_EQ(tavixunit::KeyboardLanguage(), expected);

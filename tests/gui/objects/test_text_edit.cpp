@@ -1,6 +1,7 @@
 // Text box editing: one key applied to a text, clipboard text made fit for one line, the view of
 // a scrolling line, and both editors driven by scripted keys and clicks in English and Greek.
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -284,14 +285,13 @@ TEST_F(TextEditTest, KeysInBothEditors) {
          TypeAndEnter("c");
        },
        "abc", "abc"},
-      {"shift gives the shifted character", "",
+      {"shift gives the shifted character while it is down", "",
        [] {
-         Key(kVkShift);
-         Type("1");
-         Key(kVkShift);
-         TypeAndEnter("a");
+         WithShift("1");
+         WithShift("a");
+         TypeAndEnter("b");
        },
-       "!A", "!A"},
+       "!Ab", "!Ab"},
       {"escape gives the first text back", "abc",
        [] {
          Type("xyz");
@@ -386,8 +386,8 @@ TEST_F(TextEditTest, GreekWithTonosAndTheControlLetters) {
        "'"},
       {"shift and the tonos key give a colon",
        [] {
-         Key(kVkShift);
-         TypeAndEnter(";");
+         WithShift(";");
+         TypeAndEnter("");
        },
        ":"},
       // Omega, psi and chi sit on V, C and X: without Control they are letters.
@@ -691,24 +691,30 @@ TEST_F(TextEditTest, MenuEntries) {
   }
 }
 
-TEST_F(TextEditTest, ModifierDisplayDrawsLatchedKeysRightToLeft) {
-  // Pictures of the modifier keys, 6 pixels wide for "+" and 20 for each key.
-  const struct {
-    const char* name;
-    int32_t width;
-    uint32_t colour;
-  } parts[] = {{"guiplus", 6, tavixunit::MakeColour(1, 200, 1)},
-               {"guishift", 20, tavixunit::MakeColour(2, 200, 2)},
-               {"guialt", 20, tavixunit::MakeColour(3, 200, 3)},
-               {"guicontrol", 20, tavixunit::MakeColour(4, 200, 4)}};
+// Pictures of the modifier keys, 6 pixels wide for "+" and 20 for each key.
+const struct ModifierPart {
+  const char* name;
+  int32_t width;
+  uint32_t colour;
+} kModifierParts[] = {{"guiplus", 6, tavixunit::MakeColour(1, 200, 1)},
+                      {"guishift", 20, tavixunit::MakeColour(2, 200, 2)},
+                      {"guialt", 20, tavixunit::MakeColour(3, 200, 3)},
+                      {"guicontrol", 20, tavixunit::MakeColour(4, 200, 4)}};
+
+void RegisterModifierPictures() {
   int32_t x = 1;
-  for (const auto& p : parts) {
+  for (const ModifierPart& p : kModifierParts) {
     for (int32_t dx = 1; dx <= p.width; ++dx) {
       for (int32_t dy = 1; dy <= 10; ++dy) qim::SetStorePixel(x + dx, 400 + dy, p.colour);
     }
     qim::RegisterPicture(p.name, x, 400, x + p.width, 410);  // as the small skin registers its parts
     x += p.width + 2;
   }
+}
+
+TEST_F(TextEditTest, ModifierDisplayDrawsLatchedKeysRightToLeft) {
+  const auto& parts = kModifierParts;
+  RegisterModifierPictures();
   const int32_t plus = qim::PictureProperty("guiplus", "SIZEX");
   const int32_t key = qim::PictureProperty("guishift", "SIZEX");
   const int32_t y = 760 - 17 + 2;
@@ -720,13 +726,134 @@ TEST_F(TextEditTest, ModifierDisplayDrawsLatchedKeysRightToLeft) {
   EXPECT_EQ(Pixel(right - plus - 3 - key + 1, y), parts[1].colour);
   EXPECT_EQ(Pixel(right - 2 * (plus + 3) - key + 2, y), parts[0].colour);
   EXPECT_EQ(Pixel(right - 2 * (plus + 3) - 2 * key + 1, y), parts[3].colour);
+  // Erasing puts back what lay under the display.
   ModifierIndicator(-1, true, true, false, "");
-  EXPECT_EQ(Pixel(right - plus - 3 + 1, y), 0u);
+  EXPECT_EQ(Pixel(right - plus - 3 + 1, y), kScreen);
+  EXPECT_EQ(Pixel(right - 2 * (plus + 3) - 2 * key + 1, y), kScreen);
   // Nothing latched: nothing drawn, nothing erased.
   tavixunit::FillScreen(kScreen);
   ModifierIndicator(1, false, false, false, "a");
   ModifierIndicator(-1, false, false, false, "a");
   EXPECT_EQ(Pixel(right - plus - 3 + 1, y), kScreen);
+}
+
+// ---- Typing ahead ---------------------------------------------------------------------------------
+
+// "Kb" typed as the window system delivers it: a capital is Shift down, the key down and up, then
+// Shift up. Each inner list is one keystroke; negative codes are releases.
+std::vector<std::vector<int32_t>> Keystrokes(const std::string& text) {
+  std::vector<std::vector<int32_t>> strokes;
+  for (const char c : text) {
+    const int32_t vk = TextEditTest::KeyOf(c);
+    if (std::isupper(static_cast<unsigned char>(c))) {
+      strokes.push_back({kVkShift, vk, -vk, -kVkShift});
+    } else {
+      strokes.push_back({vk, -vk});
+    }
+  }
+  return strokes;
+}
+
+void PushStroke(const std::vector<int32_t>& stroke) {
+  for (const int32_t vk : stroke) {
+    if (vk > 0) ts::PushKeyDown(vk);
+    if (vk < 0) ts::PushKeyUp(-vk);
+  }
+}
+
+// Feeds the keystrokes and then Enter, one every `gap` pauses of the editor (0: all typed ahead
+// before it starts), and gives what the box took. A stuck edit is ended by Escape.
+std::string TypeAtGap(std::vector<std::vector<int32_t>> strokes, int32_t gap) {
+  strokes.push_back({kVkEnter, -kVkEnter});
+  size_t next = 0;
+  int32_t pauses = 0;
+  if (gap == 0) {
+    for (; next < strokes.size(); ++next) PushStroke(strokes[next]);
+  }
+  ts::SetSleepHandler([&] {
+    ++pauses;
+    if (next < strokes.size() && gap > 0 && pauses % gap == 0) PushStroke(strokes[next++]);
+    if (pauses == 100000) ts::PushKey(kVkEscape);
+  });
+  const std::string typed = TextEditTest::Edit("");
+  ts::SetSleepHandler(nullptr);
+  return typed;
+}
+
+// However fast the keys come, and however far ahead of the editor, each is shifted as it was
+// typed: the Shift of a capital does not reach the small letter after it.
+TEST_F(TextEditTest, TypingAtAnySpeedGivesTheTypedText) {
+  for (const KeyboardField mode : {KeyboardField::kAdvanced, KeyboardField::kBasic}) {
+    SetKeyboardFieldMode(mode);
+    for (const int32_t gap : {0, 1, 2, 3, 5, 8, 13, 40}) {
+      EXPECT_EQ(TypeAtGap(Keystrokes("KbKbKb"), gap), "KbKbKb")
+          << "a keystroke every " << gap << " pauses" << (mode == KeyboardField::kBasic ? " (basic)" : "");
+      ts::PushButton(1, false);
+    }
+  }
+}
+
+// The language of the start types English; the first F1 in a box switches to Greek.
+TEST_F(TextEditTest, FirstF1AfterTheStartGivesGreek) {
+  const std::string gamma = "\xE3";
+  for (const KeyboardField mode : {KeyboardField::kAdvanced, KeyboardField::kBasic}) {
+    Restart();
+    SetKeyboardFieldMode(mode);
+    ASSERT_EQ(tavixunit::KeyboardLanguage(), "");
+    for (int32_t i = 0; i < 4; ++i) {
+      Type("g");
+      Key(kVkF1);
+    }
+    TypeAndEnter("g");
+    EXPECT_EQ(Edit(""), "g" + gamma + "g" + gamma + "g") << (mode == KeyboardField::kBasic ? "basic" : "advanced");
+  }
+}
+
+// The display of Shift and the key typed with it goes once the typing goes on or the key has been
+// let go for the modifier timeout, and the window under it (its frame) shows again.
+TEST_F(TextEditTest, ShiftDisplayGoesAndTheWindowUnderItComesBack) {
+  constexpr uint32_t kFrame = tavixunit::MakeColour(90, 60, 30);
+  const struct {
+    const char* what;
+    const char* typed;
+    int32_t timeout;  // modifier timeout in polls
+    bool shown;       // the display is still up a while after the keys
+  } cases[] = {
+      {"shown while nothing else comes", "K", 250, true},
+      {"gone when the typing goes on", "Kb", 250, false},
+      {"gone when let go for the timeout", "K", 11, false},
+  };
+  for (const KeyboardField mode : {KeyboardField::kAdvanced, KeyboardField::kBasic}) {
+    for (const auto& c : cases) {
+      Restart();
+      RegisterModifierPictures();
+      SetKeyboardFieldMode(mode);
+      SetGuiSetting(kSettingLatchPolls, c.timeout);
+      tavixunit::FillBox(0, 760 - 30, 1000, 760, kFrame, kFrame);  // the window's frame along its bottom
+      const auto band_intact = [] {
+        for (int32_t y = 760 - 17; y < 760; ++y) {
+          for (int32_t x = 700; x < 1000; ++x) {
+            if (Pixel(x, y) != kFrame) return false;
+          }
+        }
+        return true;
+      };
+      for (const auto& stroke : Keystrokes(c.typed)) PushStroke(stroke);
+      bool intact_while_editing = true;
+      int32_t pauses = 0;
+      ts::SetSleepHandler([&] {
+        if (++pauses != 60) return;
+        intact_while_editing = band_intact();
+        ts::PushKey(kVkEnter);
+      });
+      const std::string typed = Edit("");
+      ts::SetSleepHandler(nullptr);
+      const char* where = mode == KeyboardField::kBasic ? " (basic)" : "";
+      EXPECT_EQ(typed, c.typed) << c.what << where;
+      EXPECT_EQ(intact_while_editing, !c.shown) << c.what << where;
+      EXPECT_TRUE(band_intact()) << c.what << where << ": taken away at the end of the edit";
+    }
+  }
 }
 
 }  // namespace

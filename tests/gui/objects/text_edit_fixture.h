@@ -2,11 +2,11 @@
 // fixed place, and scripts of input for the editors' polling loops.
 //
 // The editors poll one event at a time, and several of their reads (the Shift and Control
-// checks, the button reads) pump an event too, which drops a key that arrives through them.
-// Scripts are therefore built so that every key arrives on the first poll of a wait: keys are
-// pushed as presses only (the editor never needs the release), arrows with their release (the
-// editor swallows one key after an arrow), and a click brings the harmless events that the reads
-// of the same poll take before the button is asked.
+// checks, the button reads) pump an event too. Scripts are built so that every key arrives on the
+// first poll of a wait: keys are pushed as presses only, except Shift, which shifts the keys typed
+// while it is down and so is let go again (WithShift); arrows come with their release (the editor
+// swallows one key after an arrow), and a click brings the harmless events that the reads of the
+// same poll take before the button is asked.
 #pragma once
 
 #include <cctype>
@@ -48,6 +48,17 @@ class TextEditTest : public ObjectsTest {
     for (char c : keys) ts::PushKeyDown(KeyOf(c));
   }
   static void Key(int32_t vk) { ts::PushKeyDown(vk); }
+  // Keys typed while Shift is held down: Shift goes down before them and up after them.
+  static void WithShift(const std::string& keys) {
+    ts::PushKeyDown(tavixunit::kVkShift);
+    Type(keys);
+    ts::PushKeyUp(tavixunit::kVkShift);
+  }
+  // Back to a fresh machine and GUI within a test, as at its start.
+  void Restart() {
+    ObjectsTest::TearDown();
+    SetUp();
+  }
   static void Arrow(int32_t vk) { ts::PushKey(vk); }
   static void Pad(int32_t n) {
     for (int32_t i = 0; i < n; ++i) ts::PushEvent({tavixunit::backend::EventKind::kOther});

@@ -151,16 +151,17 @@ TEST_F(Keyboard, CapitaliseFirstAndFinalSigmaLeaveShortTextsAlone) {
       FinalSigma, "FinalSigma");
 }
 
-TEST_F(Keyboard, SwitchKeyboardLanguageStartsWithEnglishAndShowsTheFlag) {
-  // Without an indicator the switch still works.
+TEST_F(Keyboard, SwitchKeyboardLanguageStartsWithGreekAndShowsTheFlag) {
+  // Without an indicator the switch still works. The empty language of the start types English,
+  // so the first switch gives Greek.
   SwitchKeyboardLanguage();
-  EXPECT_EQ(tavixunit::KeyboardLanguage(), "english");
+  EXPECT_EQ(tavixunit::KeyboardLanguage(), "greek");
   SetLanguageIndicator(RecordLanguage);
   SwitchKeyboardLanguage();
   SwitchKeyboardLanguage();
   tavixunit::SetKeyboardLanguage("GrEeK");
   SwitchKeyboardLanguage();
-  EXPECT_EQ(shown(), (std::vector<std::string>{"greek", "english", "english"}));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"english", "greek", "english"}));
   ResetGuiTextState();
   SwitchKeyboardLanguage();
   EXPECT_EQ(shown().size(), 3u);  // the reset forgot the indicator

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/scale.h"
 #include "platform/services.h"
 #include "platform/state.h"
 #include "platform/window.h"
@@ -165,6 +166,29 @@ TEST_F(RealWindow, MovedWindowReportsThePointerRelativeToItsOrigin) {
   }));
   tu::SetMousePosition(10, 20);
   EXPECT_EQ(xv::Run("xdotool getmouselocation --shell").rfind("X=110\nY=70\n", 0), 0u);
+}
+
+// Full screen and back puts the window where the window system (a window manager, the player) had
+// moved it, at its own size.
+TEST_F(RealWindow, FullScreenAndBackKeepsThePlace) {
+  xv::Run("xdotool windowmove " + std::to_string(id_) + " 100 80");
+  ASSERT_TRUE(xv::WaitUntil([&] {
+    tu::ReadKey();
+    return Info().find("Absolute upper-left X:  100\n") != std::string::npos;
+  })) << Info();
+  tu::SetFullScreen(true, 0);
+  EXPECT_TRUE(xv::WaitUntil([&] {
+    tu::ReadKey();
+    return Info().find("Width: 1280\n") != std::string::npos;
+  })) << Info();
+  tu::SetFullScreen(false, 0);
+  EXPECT_TRUE(xv::WaitUntil([&] {
+    tu::ReadKey();
+    const std::string info = Info();
+    return info.find("Absolute upper-left X:  100\n") != std::string::npos &&
+           info.find("Absolute upper-left Y:  80\n") != std::string::npos &&
+           info.find("Width: 1000\n") != std::string::npos && info.find("Height: 760\n") != std::string::npos;
+  })) << Info();
 }
 
 TEST(RealWindowEnd, CloseFromTheWindowSystemEndsWithCodeZero) {

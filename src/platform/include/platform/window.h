@@ -63,6 +63,9 @@ bool WaitMessageIsKey();                       // blocks for one message; true w
 bool KeyDown(int32_t vk);                      // down now, or pressed since the previous query
 std::string KeyName(int32_t vk);  // "ENTER", "F1", "a"; letters cased by Caps Lock, Greek in the Greek language
 int32_t LastKeyCode();            // code of the key the last read gave, 0 when it gave none
+// Whether Shift (16), Control (17) or Alt (18) was down as the key the last read gave was pressed
+// (false for other codes and when the read gave no key): typed ahead, a key keeps its own Shift.
+bool HeldWithLastKey(int32_t vk);
 void SetLastKeyCode(int32_t code);
 std::string KeyboardLanguage();                     // "greek" or "english"
 void SetKeyboardLanguage(const std::string& name);  // "GREEK" (any case) is greek, anything else english

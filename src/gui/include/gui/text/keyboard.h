@@ -22,7 +22,7 @@ using LanguageIndicator = void (*)(const std::string& language);
 void SetLanguageIndicator(LanguageIndicator show);  // drawn after every switch; nullptr: none
 
 // ---- Language and keys ---------------------------------------------------------------------------
-void SwitchKeyboardLanguage();  // ENGLISH -> greek, anything else -> english; then shows the flag
+void SwitchKeyboardLanguage();  // GREEK -> english, anything else (empty at start) -> greek; then shows the flag
 // Reads keys, pausing KeyPollSleep after each, until one differs from name (exact comparison);
 // that last one is dropped too, so a held key acts once. Always reads at least once; an empty
 // name reads exactly once.
