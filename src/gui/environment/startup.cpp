@@ -105,6 +105,7 @@ std::string FindResourcesFolder() {
   internal::SetScreensaverTime(300000);
   const LinesRead read = ReadConfigLines(
       kEnvironmentFile, [&](const std::string& line) { return TakeEnvironmentLine(line, candidates.front()); });
+  if (read == LinesRead::kNotAFile) internal::ReportNotAFile(cur + kEnvironmentFile);
   if (read == LinesRead::kReadError) internal::FailInputOutput("cannot read", cur + kEnvironmentFile);
 
   const auto found = std::find_if(candidates.begin(), candidates.end(),

@@ -21,6 +21,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "skin_fixture.h"
+#include "support/caught_reports.h"
 
 namespace tavixgui {
 namespace {
@@ -103,6 +104,34 @@ TEST_F(Startup, EndlessOrFolderEnvironmentFileKeepsDefaults) {
   std::filesystem::remove(kEnvironmentFile);
   std::filesystem::create_directory(kEnvironmentFile);
   EXPECT_EQ(FindResourcesFolder(), Here() + "Resources/");
+}
+
+// A pipe or a device in place of the environment file (or at the end of its link) is never read
+// and never ends the start: the defaults, and one line naming it through the error hook.
+TEST_F(Startup, SpecialEnvironmentFileReadsAsMissingWithOneReport) {
+  std::filesystem::create_directory("Resources");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const std::function<void()> places[] = {
+      [] { ASSERT_EQ(mkfifo(kEnvironmentFile, 0600), 0); },
+      [] { std::filesystem::create_symlink("pipe", kEnvironmentFile); },
+      [] { std::filesystem::create_symlink("/dev/zero", kEnvironmentFile); },
+      [] { std::filesystem::create_symlink("/dev/null", kEnvironmentFile); },
+  };
+  for (const auto& place : places) {
+    ResetGuiEnvironmentState();
+    std::filesystem::remove(kEnvironmentFile);
+    place();
+    const velmora_test::CaughtReports caught;
+    const std::string here = Here();
+    EXPECT_EQ(FindResourcesFolder(), here + "Resources/");
+    EXPECT_EQ(EnvironmentSkin(), "");
+    EXPECT_EQ(ScreensaverTime(), 300000u);
+    ASSERT_EQ(caught.reports().size(), 1u);
+    const tavixunit::ErrorReport& report = caught.reports()[0];
+    EXPECT_EQ(report.library, "tavixgui");
+    EXPECT_EQ(report.exit_code, tavixunit::kGoesOn);
+    EXPECT_NE(report.text.find(here + kEnvironmentFile), std::string::npos) << report.text;
+  }
 }
 
 TEST_F(Startup, EnvironmentPathIsTheFirstCandidateAsWritten) {
