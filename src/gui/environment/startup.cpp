@@ -119,7 +119,7 @@ std::string ChooseSkin(const std::string& skin) {
   return instead;
 }
 
-[[noreturn]] void ReportNoResources() {
+[[noreturn]] void ReportNoResources(const std::vector<std::string>& candidates) {
   const StartupPlaces& places = CurrentStartupPlaces();
   const std::string data_folder = places.data_folders.empty() ? std::string() : places.data_folders.front();
   tavixunit::ReportError({"tavixgui", kNotFoundCaption,
@@ -139,7 +139,11 @@ std::string ChooseSkin(const std::string& skin) {
                             "!", ""});
   }
   tavixunit::Pause(kNotFoundWait);
-  tavixunit::EndProgram(kNotFoundExit);
+  // The boxes have told the player; the end itself is a line for whoever started the program
+  // from a terminal, naming where it looked.
+  std::string searched;
+  for (const std::string& candidate : candidates) searched += (searched.empty() ? "" : ", ") + candidate;
+  tavixunit::ReportFatalError({"tavixgui", "", "TavixGUI: no Resources folder in " + searched, "", "", kNotFoundExit});
 }
 
 }  // namespace
@@ -166,7 +170,7 @@ std::string FindResourcesFolder() {
 
   const auto found = std::find_if(candidates.begin(), candidates.end(),
                                   [](const std::string& candidate) { return tavixunit::EnterFolder(candidate); });
-  if (found == candidates.end()) ReportNoResources();
+  if (found == candidates.end()) ReportNoResources(candidates);
   internal::SetResourcesPath(*found);
   if (!tavixunit::EnterFolder(cur)) internal::FailInputOutput("cannot enter the start folder again", cur);
   return *found;

@@ -13,6 +13,7 @@
 
 #include "environment_fixture.h"
 #include "game_folder.h"
+#include "gui/environment/cursors.h"
 #include "gui/environment/skin.h"
 #include "gui/environment/startup.h"
 #include "picture/store.h"
@@ -233,6 +234,40 @@ TEST_F(Startup, NoResourcesFolderOpensTheDownloadPageWithTheOpener) {
   for (int32_t i = 0; i < 1000 && !std::filesystem::exists(opened); ++i) usleep(10000);
   const std::string said = velmora_test::ReadWholeFile(opened);
   EXPECT_EQ(said.rfind("http", 0), 0u) << said;
+}
+
+// The library's errors reach the program's hook and nothing else: the missing Resources folder's
+// two boxes and then, after the wait, the end as a report of its own; a cursor that cannot be
+// loaded as a line.
+TEST_F(Startup, TheLibrarysErrorsGoOnlyThroughTheHook) {
+  if (AnyInstalledResources()) GTEST_SKIP() << "an installed Resources folder is present";
+  std::filesystem::create_directory("emptybin");
+  const PathOverride path(Here() + "emptybin");
+  const velmora_test::CaughtReports caught;
+  testing::internal::CaptureStderr();
+  int32_t code = tavixunit::kGoesOn;
+  try {
+    FindResourcesFolder();
+  } catch (const headless::ProgramExit& end) {
+    code = end.code;
+  }
+  SetGuiCursor(Here() + "missing.cur");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(headless::MessageBoxesShown().empty());
+  EXPECT_GE(headless::TotalSlept(), 3000u);
+  const auto& reports = caught.reports();
+  ASSERT_EQ(reports.size(), 4u);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(reports[k].caption, "TavixGUI Could not initialize") << k;
+    EXPECT_EQ(reports[k].exit_code, tavixunit::kGoesOn) << k;
+  }
+  EXPECT_EQ(reports[2].caption, "");
+  EXPECT_EQ(reports[2].exit_code, 1);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(reports[2].text.find(Here() + "Resources/"), std::string::npos) << reports[2].text;
+  EXPECT_EQ(reports[3].library, "tavixgui");
+  EXPECT_EQ(reports[3].exit_code, tavixunit::kGoesOn);
+  EXPECT_NE(reports[3].text.find("missing.cur"), std::string::npos) << reports[3].text;
 }
 
 // ---- StartGui with the generated skins ---------------------------------------------------------
