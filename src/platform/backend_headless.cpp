@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/errors.h"
 #include "platform/internal.h"
 #include "platform/scale.h"
 #include "platform/testing.h"
@@ -176,7 +177,7 @@ bool OpenWindow(const std::string& title_utf8, int32_t width, int32_t height, in
       ChooseScale(state.requested_scale, state.screen_width, state.screen_height, width, height, state.hints);
   state.window_scale = choice.scale;
   state.scale_note = choice.note;
-  if (!choice.note.empty()) std::fprintf(stderr, "%s\n", choice.note.c_str());
+  if (!choice.note.empty()) ReportError({"tavixunit", "", choice.note, "", ""});
   state.full_screen = false;
   state.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   internal::SurfaceReplaced();

@@ -22,6 +22,7 @@
 #include "platform/backend.h"
 #include "platform/backend_sdl_scale.h"
 #include "platform/backend_sdl_window.h"
+#include "platform/errors.h"
 #include "platform/internal.h"
 #include "platform/scale.h"
 
@@ -350,8 +351,7 @@ void WaitEvent(Event& event) {
   Present(true);
   if (state.window == nullptr && !EnsureVideo()) {
     // Nothing could ever arrive: waiting would hang the program for good.
-    std::fprintf(stderr, "No display to wait for input on\n");
-    ExitProgram(1);
+    ReportFatalError({"tavixunit", "", "No display to wait for input on", "", "", 1});
   }
   TakeTranslated(event, true);
 }

@@ -7,11 +7,11 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "platform/errors.h"
 #include "platform/scale.h"
 
 namespace tavixunit::backend::view {
@@ -64,7 +64,7 @@ int32_t OpenScale(int32_t canvas_w, int32_t canvas_h, int32_t screen_w, int32_t 
   // The hints matter only to the automatic choice; an explicit scale opens no extra connection.
   const ScaleHints hints = requested_scale == 0 ? DesktopHints() : ScaleHints{};
   const ScaleChoice choice = ChooseScale(requested_scale, screen_w, screen_h, canvas_w, canvas_h, hints);
-  if (!choice.note.empty()) std::fprintf(stderr, "%s\n", choice.note.c_str());
+  if (!choice.note.empty()) ReportError({"tavixunit", "", choice.note, "", ""});
   state.window_scale = choice.scale;
   return choice.scale;
 }

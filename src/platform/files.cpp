@@ -1,7 +1,7 @@
-// Whole-file replacement (through symbolic links, over whatever an interrupted save left), and the one reader of files
-// from outside, shared by everything that reads them: a file must survive a crash during a save, and a foreign file of
-// any shape (a folder of that name, a line of any length, a disk that fails half-way) must neither throw nor be taken
-// for a good one.
+// Whole-file replacement (of regular files only, through symbolic links, over whatever an interrupted save left), and
+// the one reader of files from outside, shared by everything that reads them: a file must survive a crash during a
+// save, and a foreign file of any shape (a folder of that name, a line of any length, a disk that fails half-way) must
+// neither throw nor be taken for a good one.
 
 #include "platform/files.h"
 
@@ -68,7 +68,11 @@ bool ReplaceFileContents(const std::string& path, const std::string& content) {
   const std::string target = FileNamedBy(path);
   if (target.empty()) return false;
   struct stat old {};
-  const bool existed = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool existed = lstat(target.c_str(), &old) == 0;
+  // Only a regular file is ours to replace: the rename would put a file in place of a device, a
+  // pipe, a socket or a folder (through a link, even /dev/null), and the reader of that name
+  // expects what it is.
+  if (existed && !S_ISREG(old.st_mode)) return false;
   const mode_t mode = existed ? old.st_mode & 07777 : 0666;
   const std::string fresh = target + ".new";
   const int fd = OpenFresh(fresh, mode);

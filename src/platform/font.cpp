@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/raster.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -89,8 +90,8 @@ State state;
 void WarnNoFonts(const std::string& face) {
   if (state.warned) return;
   state.warned = true;
-  std::fprintf(stderr, "tavixunit: no font could be loaded (asked for \"%s\"); texts will not be drawn\n",
-               face.c_str());
+  ReportError({"tavixunit", "",
+               "tavixunit: no font could be loaded (asked for \"" + face + "\"); texts will not be drawn", "", ""});
 }
 
 std::shared_ptr<Library> OpenLibrary() {

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/backend.h"
+#include "platform/errors.h"
 #include "platform/internal.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -202,7 +203,7 @@ int32_t StartProcess(const std::string& program, const std::string& arguments, i
   request.new_session = true;  // a new console of its own
   request.wait = wait;
   const int32_t pid = internal::SpawnProgram(request);
-  if (pid == 0) ShowMessageBox("Error Creating Process", "Could not create process ", "OK", "!", "");
+  if (pid == 0) ReportError({"tavixunit", "Error Creating Process", "Could not create process ", "!", ""});
   return pid;
 }
 

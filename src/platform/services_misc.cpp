@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -55,7 +56,7 @@ void FreeConsoleWindow() {
     }
     close(null_fd);
   }
-  if (!freed) ShowMessageBox("Tavix`s Graphic System Error", "Could not free console !", "OK", "!", "");
+  if (!freed) ReportError({"tavixunit", "Tavix`s Graphic System Error", "Could not free console !", "!", ""});
 }
 
 std::string UnitVersion() { return kUnitVersion; }
@@ -72,7 +73,7 @@ void ShowAbout() {
 // counts as closed without a choice, so the name is empty and its error state is none of the
 // named ones.
 void OpenFileDialog() {
-  ShowMessageBox("Tavixunit ", "Function not implemented fully yet !", "OK", "", "");
+  ReportError({"tavixunit", "Tavixunit ", "Function not implemented fully yet !", "", ""});
   if (!MainWindowExists()) return;
   WriteCentredLine("");
   WriteCentredLine("????????");

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/draw.h"
+#include "platform/errors.h"
 #include "platform/internal.h"
 #include "platform/services.h"
 
@@ -36,26 +37,24 @@ struct State {
 
 State state;
 
+// Exit code 1, not 0: a program that could not open its window has failed.
+constexpr int32_t kCreationFailedExit = 1;
+
 // A failure before any window exists: the box may not show on a machine without a display,
-// so the same words go to standard error too.
+// so the same words go to standard error too, as a report of their own before the box's.
 [[noreturn]] void FailCreation(const std::string& caption) {
   if (backend::NoDisplay()) {
     // Nowhere to show a box: one line where the person who started the program will look. A
     // display that was named but failed is named with its cause; only a missing one gets the hint.
     const std::string reason = backend::NoDisplayReason();
-    if (reason.empty()) {
-      std::fprintf(stderr, "%s: no display could be opened; set DISPLAY to the X display to show the window on\n",
-                   caption.c_str());
-    } else {
-      std::fprintf(stderr, "%s: no display could be opened (%s)\n", caption.c_str(), reason.c_str());
-    }
-    backend::ExitProgram(1);
+    const std::string line =
+        reason.empty() ? caption + ": no display could be opened; set DISPLAY to the X display to show the window on"
+                       : caption + ": no display could be opened (" + reason + ")";
+    ReportFatalError({"tavixunit", "", line, "", "", kCreationFailedExit});
   }
   const std::string text = "Could not register new window";
-  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  ShowMessageBox(caption, text, "OK", "!", "");
-  // Exit code 1, not 0: a program that could not open its window has failed.
-  backend::ExitProgram(1);
+  ReportError({"tavixunit", "", caption + ": " + text, "", ""});
+  ReportFatalError({"tavixunit", caption, text, "!", "", kCreationFailedExit});
 }
 
 }  // namespace

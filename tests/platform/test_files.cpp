@@ -1,8 +1,12 @@
 // The shared reader of files from outside: whole lines up to a limit, and a file that opened but
 // cannot be read told apart from the end of a good one, without an exception.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -208,6 +212,47 @@ TEST_F(Files, ReplacingClearsWhatAnInterruptedSaveLeft) {
   EXPECT_FALSE(ReplaceFileContents("folder.ini", "new"));
   EXPECT_EQ(Contents("folder.ini"), "old");
   EXPECT_EQ(Contents("folder.ini.new/inside"), "kept");
+}
+
+// Only a regular file is replaced. A pipe, a socket or a folder at the name, or at the end of its
+// links, is refused and stays what it was; nothing is left beside it (a device behaves the same, but
+// making one needs root).
+TEST_F(Files, ReplacingRefusesAnythingButARegularFile) {
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", "socket");
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  fs::create_directory("folder");
+  fs::create_symlink("pipe", "to-pipe");
+  fs::create_symlink("to-pipe", "to-to-pipe");
+  fs::create_symlink("socket", "to-socket");
+  fs::create_symlink("folder", "to-folder");
+  struct Case {
+    const char* path;
+    const char* end;  // where its links end
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"pipe", "pipe", fs::file_type::fifo},
+      {"to-pipe", "pipe", fs::file_type::fifo},
+      {"to-to-pipe", "pipe", fs::file_type::fifo},
+      {"socket", "socket", fs::file_type::socket},
+      {"to-socket", "socket", fs::file_type::socket},
+      {"folder", "folder", fs::file_type::directory},
+      {"to-folder", "folder", fs::file_type::directory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_FALSE(ReplaceFileContents(c.path, "new"));
+    EXPECT_EQ(fs::symlink_status(c.end).type(), c.type);
+    EXPECT_EQ(fs::symlink_status(c.path).type(), c.path == std::string(c.end) ? c.type : fs::file_type::symlink);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(std::string(c.end) + ".new")));
+  }
+  EXPECT_TRUE(fs::is_empty("folder"));
+  close(listener);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/draw.h"
 #include "platform/errors.h"
+#include "platform/scale.h"
 #include "platform/services.h"
 #include "platform/state.h"
 #include "platform/testing.h"
@@ -429,6 +433,63 @@ TEST_F(Services, ErrorReportsGoThroughTheHookAndEndWhereTheySay) {
   ::testing::internal::CaptureStderr();
   EXPECT_THROW(tu::ReportFatalError({"tavixgui", "", "TavixGUI: cannot read: y", "", "", 5}), tt::ProgramExit);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "TavixGUI: cannot read: y\n");
+}
+
+// Every error of the layer reaches the program's hook, with the caption, text and icon of its box
+// (or its line) and its exit code, and nothing is shown beside the hook.
+TEST_F(Services, TheLayersErrorsGoOnlyThroughTheHook) {
+  const auto said = [](const tu::ErrorReport& r) {
+    return r.library + "|" + r.caption + "|" + r.text + "|" + r.icon + "|" + r.style + "|" +
+           std::to_string(r.exit_code);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> cause;
+    std::vector<std::string> reports;
+    int32_t exit_code;  // tu::kGoesOn: the program goes on
+  } cases[] = {
+      {"a program that does not start",
+       [] { tu::StartProcess("/no/such/program", "x", 5, true); },
+       {"tavixunit|Error Creating Process|Could not create process |!||-1"},
+       tu::kGoesOn},
+      {"the open-file dialog",
+       [] { tu::OpenFileDialog(); },
+       {"tavixunit|Tavixunit |Function not implemented fully yet !|||-1"},
+       tu::kGoesOn},
+      {"a scale too large for the screen",
+       [] {
+         tt::SetScreenSize(1920, 1080);
+         tu::RequestWindowScale(2);
+         tu::CreateMainWindow("t", 1000, 760, 0);
+       },
+       {"tavixunit||scale 2 does not fit a 1920x1080 screen; scale 1 used|||-1"},
+       tu::kGoesOn},
+      {"a window that cannot be created",
+       [] {
+         tt::FailWindowCreation(true);
+         tu::CreateMainWindow("Broken", 1000, 760, 0);
+       },
+       {"tavixunit||Window Creation failed: Could not register new window|||-1",
+        "tavixunit|Window Creation failed|Could not register new window|!||1"},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    velmora_test::ResetAll<velmora_test::Layer::kPlatform>();
+    std::vector<std::string> reports;
+    tu::SetErrorHook([&](const tu::ErrorReport& report) { reports.push_back(said(report)); });
+    ::testing::internal::CaptureStderr();
+    int32_t exit_code = tu::kGoesOn;
+    try {
+      c.cause();
+    } catch (const tt::ProgramExit& end) {
+      exit_code = end.code;
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(reports, c.reports);
+    EXPECT_EQ(exit_code, c.exit_code);
+    EXPECT_TRUE(tt::MessageBoxesShown().empty());
+  }
 }
 
 }  // namespace

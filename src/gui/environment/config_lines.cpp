@@ -18,7 +18,8 @@ LinesRead ReadConfigLines(const std::string& file, const std::function<bool(cons
   if (reader.Status() == tavixunit::FileStatus::kMissing || reader.Status() == tavixunit::FileStatus::kRefused) {
     return LinesRead::kNotOpened;
   }
-  if (!reader.IsOpen()) return LinesRead::kReadError;
+  // Opened, but not a regular file (the reader reads nothing else).
+  if (!reader.IsOpen()) return LinesRead::kNotAFile;
   // Only the first kMaxConfigBytes count: one block read, then cut into lines here.
   std::string text(static_cast<size_t>(std::min<int64_t>(reader.Size(), kMaxConfigBytes)), '\0');
   text.resize(reader.ReadBlock(text.data(), text.size()));

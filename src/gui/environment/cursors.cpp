@@ -2,11 +2,11 @@
 #include "gui/environment/cursors.h"
 
 #include <array>
-#include <cstdio>
 #include <set>
 
 #include "gui/environment/environment.h"
 #include "platform/cursor.h"
+#include "platform/errors.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -62,7 +62,8 @@ void SetGuiCursor(const std::string& file) {
   // The window system would hide the pointer until the next change, which for a broken file of a
   // common cursor is the whole run.
   if (state.reported.insert(file).second) {
-    std::fprintf(stderr, "TavixGUI: cannot load the cursor %s; showing the system arrow\n", file.c_str());
+    tavixunit::ReportError(
+        {"tavixgui", "", "TavixGUI: cannot load the cursor " + file + "; showing the system arrow", "", ""});
   }
   tavixunit::SetCursorShape("ARROW");
 }

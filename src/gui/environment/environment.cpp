@@ -95,6 +95,10 @@ void FailInputOutput(const std::string& what, const std::string& path) {
       {"tavixgui", "", "TavixGUI: " + what + ": " + path, "", "", tavixunit::kInputOutputErrorExit});
 }
 
+void ReportNotAFile(const std::string& path) {
+  tavixunit::ReportError({"tavixgui", "", "TavixGUI: not a regular file, read as missing: " + path, "", ""});
+}
+
 void SetResourcesPath(const std::string& path) { state.resources_path = path; }
 void SetStartFolder(const std::string& folder) { state.start_folder = folder; }
 void SetEnvironmentSkin(const std::string& skin) { state.environment_skin = skin; }

@@ -9,6 +9,8 @@ namespace tavixgui::internal {
 // Ends the program with the input/output error code after one line on standard error that names
 // the folder or file.
 [[noreturn]] void FailInputOutput(const std::string& what, const std::string& path);
+// One line on standard error for a settings file that is not a regular file: it reads as missing.
+void ReportNotAFile(const std::string& path);
 
 // What the environment file and the resources search settle.
 void SetResourcesPath(const std::string& path);

@@ -88,9 +88,9 @@ void ReadSkinFile(const char* file, const std::function<void()>& take_line) {
     take_line();
     return true;
   });
-  if (read == LinesRead::kReadError) {
-    internal::FailInputOutput("cannot read", tavixunit::CurrentFolder() + file);
-  }
+  // A pipe or a device in its place reads as a missing file: the defaults.
+  if (read == LinesRead::kNotAFile) internal::ReportNotAFile(tavixunit::CurrentFolder() + file);
+  if (read == LinesRead::kReadError) internal::FailInputOutput("cannot read", tavixunit::CurrentFolder() + file);
 }
 
 int32_t Component(int32_t token) { return std::clamp(TokenValue(token), 0, 255); }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "gui/environment/config_lines.h"
 #include "gui/environment/environment.h"
@@ -63,7 +65,61 @@ bool TakeEnvironmentLine(const std::string& line, std::string& first_candidate) 
   return true;
 }
 
-[[noreturn]] void ReportNoResources() {
+// ---- The skin entered ---------------------------------------------------------------------------
+
+bool Present(const std::string& skin) { return tavixunit::IsFolder(ResourcesPath() + skin + "/"); }
+
+// Why a skin cannot be used, as a line of its message.
+std::string WhyNotWhole(const std::string& skin) {
+  if (!Present(skin)) return "Could not find " + skin + " skin.. \n";
+  std::string missing;
+  IsWholeSkin(ResourcesPath() + skin + "/", &missing);
+  return "The " + skin + " folder is not a whole skin: it has no " + missing + ".. \n";
+}
+
+bool Whole(const std::string& skin) { return IsWholeSkin(ResourcesPath() + skin + "/"); }
+
+// A skin with its Window folder can be loaded, each missing picture reported by its loader.
+bool Enterable(const std::string& skin) { return tavixunit::IsFolder(ResourcesPath() + skin + "/Window/"); }
+
+// The first whole skin of the resources folder by name, other than the two already tried.
+std::string OtherWholeSkin(const std::string& skin) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(ResourcesPath(), error), end; !error && it != end; it.increment(error)) {
+    names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  const auto found = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+    return name != skin && name != kDefaultSkin && Whole(name);
+  });
+  return found == names.end() ? std::string() : *found;
+}
+
+// The skin to enter for the one asked for: itself when whole, else the default skin, else any
+// whole skin, after one box that says why and which skin takes its place. With no whole skin at
+// all, a skin that can at least be entered is loaded as it is; with none, one box names what is
+// missing and the program ends with the input/output error.
+std::string ChooseSkin(const std::string& skin) {
+  if (Whole(skin)) return skin;
+  const std::string why = WhyNotWhole(skin);
+  std::string instead = skin != kDefaultSkin && Whole(kDefaultSkin) ? kDefaultSkin : OtherWholeSkin(skin);
+  if (instead.empty() && skin != kDefaultSkin && Enterable(kDefaultSkin)) instead = kDefaultSkin;
+  if (instead.empty() && Enterable(skin)) return skin;
+  if (instead.empty()) {
+    const std::string why_default = skin == kDefaultSkin ? "" : WhyNotWhole(kDefaultSkin);
+    tavixunit::ReportFatalError({"tavixgui", kNotFoundCaption,
+                                 why + why_default + "There is no other whole skin in " + ResourcesPath() + ".. \n" +
+                                     "You could try to download the skins from the Q-MELL website..",
+                                 "!", "", tavixunit::kInputOutputErrorExit});
+  }
+  const std::string hint = Present(skin) ? "" : "You could try to download it from the Q-MELL website..\n";
+  const std::string which = instead == kDefaultSkin ? std::string("default") : instead;
+  tavixunit::ReportError({"tavixgui", " ", why + hint + "Continuing with " + which + " skin..", "I", ""});
+  return instead;
+}
+
+[[noreturn]] void ReportNoResources(const std::vector<std::string>& candidates) {
   const StartupPlaces& places = CurrentStartupPlaces();
   const std::string data_folder = places.data_folders.empty() ? std::string() : places.data_folders.front();
   tavixunit::ReportError({"tavixgui", kNotFoundCaption,
@@ -83,7 +139,11 @@ bool TakeEnvironmentLine(const std::string& line, std::string& first_candidate) 
                             "!", ""});
   }
   tavixunit::Pause(kNotFoundWait);
-  tavixunit::EndProgram(kNotFoundExit);
+  // The boxes have told the player; the end itself is a line for whoever started the program
+  // from a terminal, naming where it looked.
+  std::string searched;
+  for (const std::string& candidate : candidates) searched += (searched.empty() ? "" : ", ") + candidate;
+  tavixunit::ReportFatalError({"tavixgui", "", "TavixGUI: no Resources folder in " + searched, "", "", kNotFoundExit});
 }
 
 }  // namespace
@@ -105,11 +165,12 @@ std::string FindResourcesFolder() {
   internal::SetScreensaverTime(300000);
   const LinesRead read = ReadConfigLines(
       kEnvironmentFile, [&](const std::string& line) { return TakeEnvironmentLine(line, candidates.front()); });
+  if (read == LinesRead::kNotAFile) internal::ReportNotAFile(cur + kEnvironmentFile);
   if (read == LinesRead::kReadError) internal::FailInputOutput("cannot read", cur + kEnvironmentFile);
 
   const auto found = std::find_if(candidates.begin(), candidates.end(),
                                   [](const std::string& candidate) { return tavixunit::EnterFolder(candidate); });
-  if (found == candidates.end()) ReportNoResources();
+  if (found == candidates.end()) ReportNoResources(candidates);
   internal::SetResourcesPath(*found);
   if (!tavixunit::EnterFolder(cur)) internal::FailInputOutput("cannot enter the start folder again", cur);
   return *found;
@@ -123,22 +184,10 @@ std::string StartGui(const std::string& requested) {
   std::string skin = requested.empty() || EqualsIgnoreCase(requested, "default") ? EnvironmentSkin() : requested;
 
   // A folder that is not a whole skin (another resource folder, a skin without its Window folder)
-  // is treated as a skin that is not there: one message, then the default skin. The default skin
-  // itself has nothing to fall back to and is loaded as it is.
-  std::string missing;
-  const std::string wanted = ResourcesPath() + skin + "/";
-  const bool broken = skin != kDefaultSkin && tavixunit::IsFolder(wanted) && !IsWholeSkin(wanted, &missing);
-  if (broken || !tavixunit::EnterFolder(wanted)) {
-    const std::string why =
-        broken ? "The " + skin + " folder is not a whole skin: it has no " + missing + ".. \n"
-               : "Could not find " + skin + " skin.. \n" + "You could try to download it from the Q-MELL website..\n";
-    tavixunit::ReportError({"tavixgui", " ", why + "Continuing with default skin..", "I", ""});
-    skin = kDefaultSkin;
-    if (!tavixunit::EnterFolder(ResourcesPath() + skin + "/")) {
-      internal::FailInputOutput("cannot enter the default skin folder", ResourcesPath() + skin + "/");
-    }
-  }
+  // is treated as a skin that is not there.
+  skin = ChooseSkin(skin);
   const std::string skin_folder = ResourcesPath() + skin + "/";
+  if (!tavixunit::EnterFolder(skin_folder)) internal::FailInputOutput("cannot enter the skin folder", skin_folder);
   ReadColours();
   ReadMetrics();
   qim::SetTransparentColour(tavixunit::MakeColour(123, 123, 0));

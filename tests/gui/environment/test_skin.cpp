@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "environment_fixture.h"
@@ -9,6 +12,7 @@
 #include "platform/draw.h"
 #include "platform/folders.h"
 #include "skin_fixture.h"
+#include "support/caught_reports.h"
 
 namespace tavixgui {
 namespace {
@@ -74,6 +78,37 @@ TEST_F(Skin, MissingOrFolderColourFileKeepsDefaults) {
   ReadMetrics();
   EXPECT_EQ(SkinColour(1), MakeColour(208, 219, 241));
   EXPECT_EQ(TextboxSize(), 2);
+}
+
+// A pipe or a device in place of a skin's colours or metrics reads as a missing file: the
+// defaults, one line naming it through the error hook, and the start goes on.
+TEST_F(Skin, SpecialColourOrMetricsFileKeepsDefaultsWithOneReport) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const std::function<void(const char*)> places[] = {
+      [](const char* file) { ASSERT_EQ(mkfifo(file, 0600), 0); },
+      [](const char* file) { fs::create_symlink("pipe", file); },
+      [](const char* file) { fs::create_symlink("/dev/zero", file); },
+  };
+  for (const auto& place : places) {
+    for (const char* file : {"colours.dat", "metrics.dat"}) {
+      fs::remove(file);
+      place(file);
+    }
+    SetSkinColour(1, 5);
+    const velmora_test::CaughtReports caught;
+    ReadColours();
+    ReadMetrics();
+    EXPECT_EQ(SkinColour(1), MakeColour(208, 219, 241));
+    EXPECT_EQ(TextboxSize(), 2);
+    ASSERT_EQ(caught.reports().size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+      const tavixunit::ErrorReport& report = caught.reports()[k];
+      EXPECT_EQ(report.exit_code, tavixunit::kGoesOn);
+      const std::string file = k == 0 ? "colours.dat" : "metrics.dat";
+      EXPECT_NE(report.text.find(tavixunit::CurrentFolder() + file), std::string::npos) << report.text;
+    }
+  }
 }
 
 TEST_F(Skin, MetricsFileLines) {

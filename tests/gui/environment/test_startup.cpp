@@ -13,6 +13,7 @@
 
 #include "environment_fixture.h"
 #include "game_folder.h"
+#include "gui/environment/cursors.h"
 #include "gui/environment/skin.h"
 #include "gui/environment/startup.h"
 #include "picture/store.h"
@@ -21,6 +22,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "skin_fixture.h"
+#include "support/caught_reports.h"
 
 namespace tavixgui {
 namespace {
@@ -103,6 +105,34 @@ TEST_F(Startup, EndlessOrFolderEnvironmentFileKeepsDefaults) {
   std::filesystem::remove(kEnvironmentFile);
   std::filesystem::create_directory(kEnvironmentFile);
   EXPECT_EQ(FindResourcesFolder(), Here() + "Resources/");
+}
+
+// A pipe or a device in place of the environment file (or at the end of its link) is never read
+// and never ends the start: the defaults, and one line naming it through the error hook.
+TEST_F(Startup, SpecialEnvironmentFileReadsAsMissingWithOneReport) {
+  std::filesystem::create_directory("Resources");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const std::function<void()> places[] = {
+      [] { ASSERT_EQ(mkfifo(kEnvironmentFile, 0600), 0); },
+      [] { std::filesystem::create_symlink("pipe", kEnvironmentFile); },
+      [] { std::filesystem::create_symlink("/dev/zero", kEnvironmentFile); },
+      [] { std::filesystem::create_symlink("/dev/null", kEnvironmentFile); },
+  };
+  for (const auto& place : places) {
+    ResetGuiEnvironmentState();
+    std::filesystem::remove(kEnvironmentFile);
+    place();
+    const velmora_test::CaughtReports caught;
+    const std::string here = Here();
+    EXPECT_EQ(FindResourcesFolder(), here + "Resources/");
+    EXPECT_EQ(EnvironmentSkin(), "");
+    EXPECT_EQ(ScreensaverTime(), 300000u);
+    ASSERT_EQ(caught.reports().size(), 1u);
+    const tavixunit::ErrorReport& report = caught.reports()[0];
+    EXPECT_EQ(report.library, "tavixgui");
+    EXPECT_EQ(report.exit_code, tavixunit::kGoesOn);
+    EXPECT_NE(report.text.find(here + kEnvironmentFile), std::string::npos) << report.text;
+  }
 }
 
 TEST_F(Startup, EnvironmentPathIsTheFirstCandidateAsWritten) {
@@ -204,6 +234,40 @@ TEST_F(Startup, NoResourcesFolderOpensTheDownloadPageWithTheOpener) {
   for (int32_t i = 0; i < 1000 && !std::filesystem::exists(opened); ++i) usleep(10000);
   const std::string said = velmora_test::ReadWholeFile(opened);
   EXPECT_EQ(said.rfind("http", 0), 0u) << said;
+}
+
+// The library's errors reach the program's hook and nothing else: the missing Resources folder's
+// two boxes and then, after the wait, the end as a report of its own; a cursor that cannot be
+// loaded as a line.
+TEST_F(Startup, TheLibrarysErrorsGoOnlyThroughTheHook) {
+  if (AnyInstalledResources()) GTEST_SKIP() << "an installed Resources folder is present";
+  std::filesystem::create_directory("emptybin");
+  const PathOverride path(Here() + "emptybin");
+  const velmora_test::CaughtReports caught;
+  testing::internal::CaptureStderr();
+  int32_t code = tavixunit::kGoesOn;
+  try {
+    FindResourcesFolder();
+  } catch (const headless::ProgramExit& end) {
+    code = end.code;
+  }
+  SetGuiCursor(Here() + "missing.cur");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(headless::MessageBoxesShown().empty());
+  EXPECT_GE(headless::TotalSlept(), 3000u);
+  const auto& reports = caught.reports();
+  ASSERT_EQ(reports.size(), 4u);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(reports[k].caption, "TavixGUI Could not initialize") << k;
+    EXPECT_EQ(reports[k].exit_code, tavixunit::kGoesOn) << k;
+  }
+  EXPECT_EQ(reports[2].caption, "");
+  EXPECT_EQ(reports[2].exit_code, 1);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(reports[2].text.find(Here() + "Resources/"), std::string::npos) << reports[2].text;
+  EXPECT_EQ(reports[3].library, "tavixgui");
+  EXPECT_EQ(reports[3].exit_code, tavixunit::kGoesOn);
+  EXPECT_NE(reports[3].text.find("missing.cur"), std::string::npos) << reports[3].text;
 }
 
 // ---- StartGui with the generated skins ---------------------------------------------------------
@@ -385,18 +449,98 @@ TEST_F(Startup, WholeSkinsHaveEveryPiece) {
   EXPECT_TRUE(IsWholeSkin(velmora_test::GeneratedGameFolder::Resources() + "skin2"));
 }
 
-TEST_F(Startup, MissingDefaultSkinEndsWithTheInputOutputError) {
-  std::filesystem::create_directory("Resources");
-  testing::internal::CaptureStderr();
-  try {
-    StartGui("velvet");
-    ADD_FAILURE() << "the program did not end";
-  } catch (const headless::ProgramExit& end) {
-    EXPECT_EQ(end.code, tavixunit::kInputOutputErrorExit);
+// Without a whole skin of the name asked for, the start goes on in the default skin, else in the
+// first whole skin by name, after one box that says why. With no whole skin, a skin that can be
+// entered is loaded as it is (its loader names each missing picture); with none, one box names
+// what is missing and the program ends with the input/output error.
+TEST_F(Startup, SkinFallsBackToAnyWholeSkinOrEndsWithOneBox) {
+  namespace fs = std::filesystem;
+  const auto whole = [](int32_t) { return velmora_test::PartShape{}; };
+  const auto skin = [&](const char* name) { velmora_test::WriteSkin(std::string("Resources/") + name, whole); };
+  const auto without_window = [&](const char* name) {
+    skin(name);
+    fs::remove_all(std::string("Resources/") + name + "/Window");
+  };
+  const auto plain_file = [](const char* name) { WriteWholeFile(std::string("Resources/") + name, "not a skin"); };
+  const std::string resources = Here() + "Resources/";
+  const std::string no_other = "There is no other whole skin in " + resources + ".. \n" +
+                               "You could try to download the skins from the Q-MELL website..";
+  const std::string download = "You could try to download it from the Q-MELL website..\n";
+  const struct {
+    const char* what;
+    std::function<void()> resources;
+    const char* requested;
+    const char* entered;  // nullptr: the program ends
+    std::string text;     // the one report
+  } cases[] = {
+      {"default without Window/",
+       [&] {
+         without_window("skin1");
+         skin("skin2");
+       },
+       "", "skin2", "The skin1 folder is not a whole skin: it has no Window/.. \nContinuing with skin2 skin.."},
+      {"default a plain file",
+       [&] {
+         plain_file("skin1");
+         skin("skin2");
+         skin("zeta");
+       },
+       "", "skin2", "Could not find skin1 skin.. \n" + download + "Continuing with skin2 skin.."},
+      {"asked for and default missing",
+       [&] {
+         without_window("skin1");
+         skin("aurora");
+       },
+       "velvet", "aurora", "Could not find velvet skin.. \n" + download + "Continuing with aurora skin.."},
+      {"no skin at all", [] {}, "", nullptr, "Could not find skin1 skin.. \n" + no_other},
+      {"default a plain file, nothing else", [&] { plain_file("skin1"); }, "", nullptr,
+       "Could not find skin1 skin.. \n" + no_other},
+      {"default without Window/, nothing else",
+       [&] {
+         without_window("skin1");
+         fs::create_directory("Resources/Pointers");
+       },
+       "", nullptr, "The skin1 folder is not a whole skin: it has no Window/.. \n" + no_other},
+      {"asked for missing, nothing else", [] {}, "velvet", nullptr,
+       "Could not find velvet skin.. \nCould not find skin1 skin.. \n" + no_other},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    headless::ResetHeadless();
+    ASSERT_TRUE(tavixunit::CreateMainWindow("Velmora", 1000, 760, 0));
+    qim::ResetStoreModule();
+    ResetGuiEnvironmentState();
+    fs::remove_all("Resources");
+    fs::create_directory("Resources");
+    c.resources();
+    const velmora_test::CaughtReports caught;
+    const std::string here = Here();
+    try {
+      EXPECT_EQ(StartGui(c.requested), c.entered ? c.entered : "(ended)");
+      EXPECT_EQ(qim::PictureCount(), kSkinParts);
+    } catch (const headless::ProgramExit& end) {
+      EXPECT_EQ(c.entered, nullptr) << "the program ended";
+      EXPECT_EQ(end.code, tavixunit::kInputOutputErrorExit);
+    }
+    EXPECT_EQ(Here(), here);
+    ASSERT_EQ(caught.reports().size(), 1u);
+    const tavixunit::ErrorReport& report = caught.reports()[0];
+    EXPECT_EQ(report.text, c.text);
+    EXPECT_EQ(report.exit_code, c.entered ? tavixunit::kGoesOn : tavixunit::kInputOutputErrorExit);
+    EXPECT_EQ(report.caption, c.entered ? " " : "TavixGUI Could not initialize");
   }
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find(Here() + "Resources/skin1/"), std::string::npos) << said;
-  EXPECT_EQ(headless::MessageBoxesShown().size(), 1u);  // the missing skin, not the missing default
+}
+
+// A default skin that can be entered but lacks pictures is still loaded when no whole skin is
+// there: each missing picture is its loader's report, and the start goes on.
+TEST_F(Startup, DefaultSkinWithMissingPicturesLoadsWhenNothingIsWhole) {
+  velmora_test::WriteSkin(
+      "Resources/skin1", [](int32_t) { return velmora_test::PartShape{}; },
+      [](int32_t part) { return SkinPartName(part) == "gr"; });
+  const velmora_test::CaughtReports caught;
+  EXPECT_EQ(StartGui(""), "skin1");
+  ASSERT_EQ(caught.reports().size(), 1u);
+  EXPECT_EQ(caught.reports()[0].library, "qim");
 }
 
 // ---- Library operations ------------------------------------------------------------------------

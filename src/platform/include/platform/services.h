@@ -78,7 +78,9 @@ std::string RemoveCharacter(const std::string& text, char character);  // every 
 // once it is complete and on disk: a crash or a full disk never leaves a half-written file. A
 // symbolic link is followed (up to 40 links): the file it names is replaced in its own folder and
 // the link stays. Whatever an interrupted save left at the ".new" name is replaced, never written
-// through. False, with the file untouched, when anything fails.
+// through. Only a regular file (or a name that does not exist yet) is replaced: a device, pipe,
+// socket or folder, itself or at the end of the links, gives false and stays as it is. False, with
+// the file untouched, when anything fails.
 bool ReplaceFileContents(const std::string& path, const std::string& content);
 // Files from elsewhere are read through platform/files.h.
 // The next line of `in` without its LF or CR LF, of which only the first `keep` bytes are kept

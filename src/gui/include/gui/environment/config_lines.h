@@ -13,6 +13,7 @@ constexpr size_t kMaxConfigBytes = size_t{1} << 20;  // a longer file reads as i
 
 enum class LinesRead {
   kNotOpened,  // missing, a folder, or no right to read it
+  kNotAFile,   // a pipe, a device or a socket (or a link to one): never read, it could block or never end
   kRead,       // read to its end (or to where the handler stopped)
   kReadError,  // opened but a read failed
 };

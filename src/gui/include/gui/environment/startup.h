@@ -32,10 +32,12 @@ std::vector<std::string> ResourcesCandidates();
 // 3 seconds and ends the program with exit code 1.
 std::string FindResourcesFolder();
 // Enters the skin (empty or "default": the environment file's, else "skin1"; a missing skin, or a
-// folder that is not a whole skin, falls back to "skin1" after a message), reads its colours, metrics and pictures,
-// shapes the main window when transparent regions are on, and gives the skin actually entered. The current folder is
-// the same before and after. A missing "skin1" or start folder, or a file that cannot be read, ends the program with
-// the input/output error.
+// folder that is not a whole skin, falls back to "skin1", else to the first whole skin by name, after
+// one message), reads its colours, metrics and pictures, shapes the main window when transparent
+// regions are on, and gives the skin actually entered. The current folder is the same before and
+// after. No skin that can be entered (one message names what is missing), a start folder that
+// cannot be entered again, or a file that cannot be read ends the program with the input/output
+// error.
 std::string StartGui(const std::string& skin);
 
 // ---- Language indicator --------------------------------------------------------------------------
