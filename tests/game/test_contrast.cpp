@@ -5,6 +5,8 @@
 #include <map>
 
 #include "game/play/actions.h"
+#include "game/play/assist.h"
+#include "game/play/pause.h"
 #include "game_fixture.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
@@ -66,6 +68,25 @@ class Contrast : public GameTest {
     for (const Action& action : Actions()) {
       if (action.caption != nullptr) MeasureObject("board" + in, action.name, 4);
     }
+    // The deal line above the board's right end.
+    {
+      const std::string deal = DealText();
+      const int32_t right = kBoardX + kColumns * kTileWidth;
+      const int32_t top = kBoardY - tavixunit::TextHeight(deal) - 2;
+      Measure("board" + in, "deal line", right - tavixunit::TextWidth(deal) - 2, top, right, kBoardY - 3);
+    }
+
+    // The pause panel, measured while it waits for a key.
+    Script({[&] { ts::PushKey('P'); },
+            [&] {
+              tavixunit::SelectFont("arial", "greek", 45, 0, 0, 0);
+              const int32_t height = tavixunit::TextHeight(kPausedText);
+              tavixunit::SelectFont("arial", "greek", 15, 0, 0, 0);
+              Measure("pause" + in, kPausedText, kBoardX + 100, kPausedTextY, kBoardX + kColumns * kTileWidth - 100,
+                      kPausedTextY + height - 1);
+              ts::PushKey(tavixunit::kVkSpace);
+            }});
+    Turns();
 
     // The entry dialog, measured while it waits for the player, then left with Ok.
     for (int32_t slot = 1; slot <= 3; ++slot) halloffame::InsertEntry("p" + std::to_string(slot), "words", slot * 1000);

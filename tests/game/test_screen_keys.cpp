@@ -1,6 +1,7 @@
 // Pause, full screen, the board by keyboard and quick hands, through the game's own turns.
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,18 @@ TEST_F(ScreenKeys, F11AndTheMaximiseControlSwitchFullScreenAndRememberIt) {
   // The drag does not move a full-screen window.
   tu::MoveMainWindow(50, 50);
   EXPECT_EQ(tu::WindowX(), 0);
+}
+
+TEST_F(ScreenKeys, F11TellsWhenItsChoiceCannotBeKept) {
+  Start();
+  std::filesystem::create_directory(kSettingsFile);  // cannot be written over
+  Keys({tu::kVkF1 + 10});
+  EXPECT_TRUE(tu::FullScreen()) << "the switch holds for this game";
+  const std::vector<ts::ShownMessageBox> boxes = BoxesSinceStart();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Settings..");
+  EXPECT_NE(boxes[0].text.find("could not be written"), std::string::npos) << boxes[0].text;
+  EXPECT_TRUE(std::filesystem::is_directory(kSettingsFile));
 }
 
 TEST_F(ScreenKeys, TheBoardIsTheTabStopAfterTheButtonsAndArrowsWrap) {
@@ -208,7 +221,9 @@ TEST(ScaleOption, TheCommandLineScaleIsTakenOutOrRefused) {
       {{"velmora", "--scale", "two"}, 2, 0, 0},
       {{"velmora", "--scale", "2x"}, 2, 0, 0},
       {{"velmora", "--scale"}, 2, 0, 0},
-      {{"velmora", "--scale", "99999999999"}, 2, 0, 0},
+      {{"velmora", "--scale", "99999999999999999999"}, kRunGame, INT32_MAX, 1},  // the largest that fits
+      {{"velmora", "--scale", "-99999999999999999999"}, kRunGame, 1, 1},
+      {{"velmora", "--scale", "+"}, 2, 0, 0},
   };
   for (const Case& c : cases) {
     ResetScreenOptions();

@@ -62,10 +62,14 @@ TEST_F(SettingsFile, ReadsGoodAndBadFilesWithDefaultsForWhatItCannotUse) {
       {"unknown names are quiet", "colour(blue)\nvolume(11)\n", GameSettings{}, 0},
       {"bad values refused", "scale(9)\nsound(maybe)\nscale(-1)\nsolvable_deals()\n", GameSettings{}, 4},
       {"a bad value keeps a good one before it", "scale(2)\nscale(x)\n", With([](GameSettings& s) { s.scale = 2; }), 1},
-      {"lines without brackets", "scale 2\nsound(off\n)\n", GameSettings{}, 0},
-      {"a long line is skipped", std::string(5000, 'x') + "\nscale(1)\n", With([](GameSettings& s) { s.scale = 1; }),
-       0},
-      {"huge file", std::string(100 * 1024, '\n') + "scale(3)\n", GameSettings{}, 0},
+      {"lines without brackets, named in one line", "scale 2\nsound(off\n)\n", GameSettings{}, 1},
+      {"blank and # lines are quiet", "# mine\n\n  \r\nscale(1)\n", With([](GameSettings& s) { s.scale = 1; }), 0},
+      {"a long line is named, the rest read", std::string(5000, 'x') + "\nscale(1)\n",
+       With([](GameSettings& s) { s.scale = 1; }), 1},
+      {"a large file is read whole", std::string(100 * 1024, '\n') + "scale(3)\n",
+       With([](GameSettings& s) { s.scale = 3; }), 0},
+      {"a good line and then junk", "sound(off)\n" + std::string(20 * 1024, '\x01') + "\n",
+       With([](GameSettings& s) { s.sound_on_start = false; }), 1},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -84,28 +88,46 @@ TEST_F(SettingsFile, NamesTheRefusedValueInOneLine) {
   EXPECT_EQ(refused[0], "settings.nfo: scale(9) refused, 'auto' kept");
 }
 
-TEST_F(SettingsFile, MissingFolderAndFifoGiveTheDefaults) {
+TEST_F(SettingsFile, MissingIsQuietAndUnreadableIsToldWithTheDefaults) {
   EXPECT_TRUE(LoadSettings().empty());
   EXPECT_EQ(Settings(), GameSettings{});
+  const std::vector<std::string> told = {"settings.nfo could not be read: the defaults are used"};
   std::filesystem::create_directory(kSettingsFile);
-  EXPECT_TRUE(LoadSettings().empty());
+  EXPECT_EQ(LoadSettings(), told);
   EXPECT_EQ(Settings(), GameSettings{});
+  EXPECT_FALSE(SaveSettings()) << "a folder is never written over";
+  EXPECT_TRUE(std::filesystem::is_directory(kSettingsFile));
   std::filesystem::remove(kSettingsFile);
   ASSERT_EQ(mkfifo(kSettingsFile, 0600), 0);
-  EXPECT_TRUE(LoadSettings().empty());  // a pipe is not read: nothing blocks
+  EXPECT_EQ(LoadSettings(), told);  // a pipe is not read: nothing blocks
   EXPECT_EQ(Settings(), GameSettings{});
 }
 
-TEST_F(SettingsFile, SavesACleanFileThatReadsBackTheSame) {
-  WriteWholeFile(kSettingsFile, "junk\nscale(x)\nquick_hands(on)\n");
-  LoadSettings();
+TEST_F(SettingsFile, SavesANewFileThatReadsBackTheSame) {
   Settings().scale = 2;
+  Settings().quick_hands = true;
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadWholeFile(kSettingsFile),
             "sound(on)\nsolvable_deals(off)\npause_on_focus_loss(off)\nquick_hands(on)\nfull_screen(off)\nscale(2)\n");
   const GameSettings saved = Settings();
   ResetSettings();
   EXPECT_TRUE(LoadSettings().empty());
+  EXPECT_EQ(Settings(), saved);
+}
+
+TEST_F(SettingsFile, SavingKeepsThePlayersOwnLines) {
+  // A comment, a name of another build, a line of no form, CR LF ends and a last line without one:
+  // ours are rewritten where they stand, every other byte stays, the missing ones are added.
+  WriteWholeFile(kSettingsFile, "# my settings\r\nvolume(11)\r\nScale (x)\r\njunk\nquick_hands(on)");
+  LoadSettings();
+  Settings().scale = 2;
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadWholeFile(kSettingsFile),
+            "# my settings\r\nvolume(11)\r\nscale(2)\r\njunk\nquick_hands(on)\nsound(on)\nsolvable_deals(off)\n"
+            "pause_on_focus_loss(off)\nfull_screen(off)\n");
+  const GameSettings saved = Settings();
+  ResetSettings();
+  EXPECT_EQ(LoadSettings().size(), 1u) << "only the junk line is named";
   EXPECT_EQ(Settings(), saved);
 }
 

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "game/play/actions.h"
+#include "game/play/game_screen.h"
 #include "halloffame/halloffame.h"
 #include "platform/services.h"
 
@@ -32,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kTileSheet[] = "ancient";
 constexpr char kFolderName[] = "velmora";
 constexpr char kProbeName[] = ".velmora-write-test";
 
@@ -132,7 +133,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: velmora [--help | --version | --deal N | --solve [FILE]]\n"
+  return "Usage: velmora [--help | --version | --deal N | --scale N | --solve [FILE]]\n"
          "\n"
          "Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
          "of at most two turns joins them through empty cells, and clear the board against the clock.\n"
@@ -140,6 +141,8 @@ std::string HelpText() {
          "  --help     show this text and end\n"
          "  --version  show the version and end\n"
          "  --deal N   play the deal of number N (shown in the About box and above the board)\n"
+         "  --scale N  show every pixel as an N x N block (1, 2 or 3; also --scale=N) instead of the\n"
+         "             largest scale that fits; one that does not fit gives the largest that does\n"
          "  --solve [FILE]  print the moves left and one way to clear a saved game (savegame.vlm of\n"
          "             the game folder by default), without a window; exit code 0 solved, 1 no\n"
          "             solution, 3 unknown, 2 a usage or file error\n"
@@ -150,10 +153,15 @@ std::string HelpText() {
          "  F1          the keyboard between English and Greek\n"
          "  F12         close the game, after a question, without saving\n"
          "\n"
-         "The player's files (the Hall of Fame, the saved game, enviroment.nfo) are kept in\n"
+         "The player's files (the Hall of Fame highscores.ini, the saved game savegame.vlm, the\n"
+         "settings settings.nfo and enviroment.nfo) are kept in\n"
          "$XDG_DATA_HOME/velmora, or ~/.local/share/velmora when XDG_DATA_HOME is not set.\n"
          "Started inside a game folder, Velmora plays in that folder instead.\n";
 }
+
+// One version everywhere: the build's, which the title bar shows too.
+static_assert(std::string_view(kGameTitle) == std::string_view("Velmora " VELMORA_VERSION),
+              "the title and the build's version differ");
 
 std::string VersionText() { return std::string("velmora ") + VELMORA_VERSION + "\n"; }
 

@@ -11,6 +11,8 @@
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
 #include "game/settings/settings.h"
+#include "gui/environment/contrast.h"
+#include "gui/environment/skin.h"
 #include "gui/objects/gui_step.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -159,7 +161,9 @@ void DrawDealLine() {
   const int32_t right = kBoardX + kColumns * kTileWidth;
   const uint32_t colour = tu::TextColour();
   const int32_t mode = tu::BackgroundMode();
-  tu::SetTextColour(tu::MakeColour(0, 0, 0));
+  // Black where it reads on the window's background, else white (the dark skin).
+  tu::SetTextColour(
+      tavixgui::ReadableTextColour(tu::MakeColour(0, 0, 0), tavixgui::SkinColour(tavixgui::kColourWindowBackground)));
   tu::SetBackgroundMode("TRANSPARENT");
   tu::WriteAt(right - tu::TextWidth(text), kBoardY - tu::TextHeight(text) - 2, text);
   tu::SetTextColour(colour);

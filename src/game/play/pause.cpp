@@ -4,6 +4,7 @@
 #include "game/play/game_flow.h"
 #include "game/play/game_screen.h"
 #include "game/settings/settings.h"
+#include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "platform/draw.h"
 #include "platform/text.h"
@@ -28,8 +29,15 @@ void DrawPausePanel() {
   tu::FillBox(kBoardX, kBoardY, kBoardX + 12 * kTileWidth, kBoardY + 7 * kTileHeight, tu::MakeColour(0, 0, 0),
               background);
   tu::SelectFont("arial", "greek", 45, 0, 0, 0);
-  tu::SetTextCursor(0, kBoardY + 7 * kTileHeight / 2 - 22);
+  const uint32_t colour = tu::TextColour();
+  const int32_t mode = tu::BackgroundMode();
+  // The words in the text colour where it reads on the panel, else in black or white.
+  tu::SetTextColour(tavixgui::ReadableTextColour(colour, background));
+  tu::SetBackgroundMode("TRANSPARENT");
+  tu::SetTextCursor(0, kPausedTextY);
   tu::WriteCentredLine(kPausedText);
+  tu::SetTextColour(colour);
+  tu::SetBackgroundMode(mode == 1 ? "TRANSPARENT" : "OPAQUE");
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
 }
 

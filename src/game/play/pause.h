@@ -4,9 +4,12 @@
 
 #include <cstdint>
 
+#include "game/play/game_screen.h"
+
 namespace velmora {
 
 constexpr char kPausedText[] = "Paused, press any key";
+constexpr int32_t kPausedTextY = kBoardY + 7 * kTileHeight / 2 - 22;  // the top of its 45-point line
 
 // The pause action (P): shows the panel and waits for a key or a click; the clock's start moves on
 // by the time waited and the screen is rebuilt. Always true.

@@ -1,6 +1,8 @@
 // The scale option, the settings read at start-up, and full screen.
 #include "game/play/screen_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "game/files/user_folder.h"
 #include "game/play/game_screen.h"
 #include "game/settings/settings.h"
+#include "game/settings/settings_window.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/objects.h"
 #include "platform/scale.h"
@@ -29,14 +32,15 @@ struct State {
 
 State state;
 
-// A whole number and nothing else; false for "", "2x", "1.5" and numbers beyond 32 bits.
+// A whole number and nothing else; false for "", "2x", "1.5". Numbers beyond 32 bits are taken as
+// the largest (or smallest) 32-bit one: far too large is still a scale, the largest that fits.
 bool ReadWholeNumber(const char* text, int32_t& value) {
   if (text == nullptr || *text == '\0') return false;
   char* end = nullptr;
   errno = 0;
   const long long number = std::strtoll(text, &end, 10);
-  if (*end != '\0' || errno != 0 || number < INT32_MIN || number > INT32_MAX) return false;
-  value = static_cast<int32_t>(number);
+  if (*end != '\0' || end == text || !std::isdigit(static_cast<unsigned char>(end[-1]))) return false;
+  value = static_cast<int32_t>(std::clamp<long long>(number, INT32_MIN, INT32_MAX));  // ERANGE saturates too
   return true;
 }
 
@@ -95,7 +99,7 @@ void ShowFullScreen(bool on) {
   tu::SetFullScreen(on, tavixgui::SkinColour(1));
   if (Settings().full_screen != on) {
     Settings().full_screen = on;
-    SaveSettings();
+    if (!SaveSettings()) ShowSettingsNotKept();
   }
   tu::RequestFullRedraw();
 }

@@ -1,8 +1,9 @@
 // The player's settings file.
 #include "game/settings/settings.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/services.h"
@@ -12,8 +13,8 @@ namespace velmora {
 
 namespace {
 
-constexpr size_t kLargestSettingsFile = 16 * 1024;  // a few lines; anything larger is not ours
-constexpr int32_t kMostLines = 200;
+// A few lines are ours; the player may add their own, and a file this large is read all the same.
+constexpr size_t kLargestSettingsFile = 1024 * 1024;
 
 struct State {
   GameSettings settings;
@@ -72,7 +73,8 @@ bool ReadSettingLine(const std::string& name, const std::string& value, GameSett
   return true;  // a name of a later build: kept quietly out of the way
 }
 
-std::string KeptText(const std::string& name, const GameSettings& settings) {
+// A setting's value as the file writes it; "" for a name that is not ours.
+std::string SettingValueText(const std::string& name, const GameSettings& settings) {
   if (name == kScaleFileName) return ScaleText(settings.scale);
   for (const SettingSwitch& entry : kSwitches) {
     if (name == entry.file_name) return OnOff(settings.*entry.member);
@@ -80,47 +82,125 @@ std::string KeptText(const std::string& name, const GameSettings& settings) {
   return "";
 }
 
+// The lines of a text, each with its line end ("\n" or "\r\n"; the last may have none).
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    const size_t next = end == std::string::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(at, next - at));
+    at = next;
+  }
+  return lines;
+}
+
+std::string StripLineEnd(const std::string& line) {
+  size_t size = line.size();
+  while (size > 0 && (line[size - 1] == '\n' || line[size - 1] == '\r')) --size;
+  return line.substr(0, size);
+}
+
+struct SettingLine {
+  bool ok = false;    // the line has the name(value) form
+  std::string name;   // lower case, trimmed
+  std::string value;  // trimmed
+};
+
+SettingLine ParseLine(const std::string& raw) {
+  const std::string line = StripLineEnd(raw);
+  const size_t open = line.find('(');
+  const size_t close = line.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close < open) return {};
+  return {true, Lower(Trimmed(line.substr(0, open))), Trimmed(line.substr(open + 1, close - open - 1))};
+}
+
+// "line 4", "lines 2 and 7", "lines 2, 5, 9 and 3 more": the lines that are no name(value) lines.
+std::string LineNumbersText(const std::vector<int32_t>& numbers) {
+  constexpr size_t kShown = 5;
+  std::string text = numbers.size() == 1 ? "line " : "lines ";
+  const size_t shown = std::min(numbers.size(), kShown);
+  for (size_t k = 0; k < shown; ++k) {
+    if (k > 0) text += k + 1 == shown && numbers.size() <= kShown ? " and " : ", ";
+    text += tavixunit::NumberText(numbers[k]);
+  }
+  if (numbers.size() > kShown)
+    text += " and " + tavixunit::NumberText(static_cast<int32_t>(numbers.size() - kShown)) + " more";
+  return text + (numbers.size() == 1 ? " is" : " are") + " no name(value) line" + (numbers.size() == 1 ? "," : "s,");
+}
+
 }  // namespace
 
 GameSettings& Settings() { return state.settings; }
 
 std::vector<std::string> LoadSettings(const std::string& file) {
-  std::vector<std::string> refused;
-  GameSettings settings;
-  tavixunit::FileReader reader(file);
-  if (!reader.IsOpen() || reader.Size() > static_cast<int64_t>(kLargestSettingsFile)) {
-    state.settings = settings;
-    return refused;
+  std::vector<std::string> messages;
+  state.settings = GameSettings{};
+  const tavixunit::FileReader probe(file);
+  if (probe.Status() == tavixunit::FileStatus::kMissing) return messages;
+  std::string text;
+  if (!tavixunit::ReadFileContents(file, kLargestSettingsFile, text)) {
+    messages.push_back(file + (probe.IsOpen() && probe.Size() > static_cast<int64_t>(kLargestSettingsFile)
+                                   ? " is larger than " + tavixunit::NumberText(kLargestSettingsFile / 1024) +
+                                         " KiB: not read, the defaults are used"
+                                   : " could not be read: the defaults are used"));
+    return messages;
   }
-  std::string line;
-  for (int32_t k = 0; k < kMostLines; ++k) {
-    const tavixunit::LineRead read = reader.ReadLine(line);
-    if (read == tavixunit::LineRead::kEnd || read == tavixunit::LineRead::kFailed) break;
-    if (read == tavixunit::LineRead::kLongLine) continue;
-    const size_t open = line.find('(');
-    const size_t close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close < open) continue;
-    const std::string name = Lower(Trimmed(line.substr(0, open)));
-    const std::string value = Trimmed(line.substr(open + 1, close - open - 1));
-    if (!ReadSettingLine(name, value, settings)) {
-      refused.push_back(file + ": " + name + "(" + value + ") refused, '" + KeptText(name, settings) + "' kept");
+  GameSettings settings;
+  std::vector<int32_t> not_understood;
+  int32_t number = 0;
+  for (const std::string& line : Lines(text)) {
+    ++number;
+    const SettingLine setting = ParseLine(line);
+    if (!setting.ok) {
+      if (!Trimmed(StripLineEnd(line)).empty() && Trimmed(line)[0] != '#') not_understood.push_back(number);
+      continue;
+    }
+    if (!ReadSettingLine(setting.name, setting.value, settings)) {
+      messages.push_back(file + ": " + setting.name + "(" + setting.value + ") refused, '" +
+                         SettingValueText(setting.name, settings) + "' kept");
     }
   }
+  if (!not_understood.empty()) messages.push_back(file + ": " + LineNumbersText(not_understood) + " skipped");
   state.settings = settings;
-  return refused;
+  return messages;
 }
 
-std::string SettingsText(const GameSettings& settings) {
+std::string SettingsText(const GameSettings& settings) { return SettingsTextKeeping("", settings); }
+
+std::string SettingsTextKeeping(const std::string& old_text, const GameSettings& settings) {
   std::string text;
-  for (const SettingSwitch& entry : kSwitches) {
-    text += std::string(entry.file_name) + "(" + OnOff(settings.*entry.member) + ")\n";
+  std::vector<std::string> written;
+  for (const std::string& line : Lines(old_text)) {
+    const SettingLine setting = ParseLine(line);
+    const std::string ours = setting.ok ? SettingValueText(setting.name, settings) : "";
+    if (ours.empty()) {
+      text += line;  // the player's own line, byte for byte
+    } else {
+      const bool crlf = line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0;
+      text += setting.name + "(" + ours + (crlf ? ")\r\n" : ")\n");
+      written.push_back(setting.name);
+    }
   }
-  text += std::string(kScaleFileName) + "(" + ScaleText(settings.scale) + ")\n";
+  if (!text.empty() && text.back() != '\n') text += "\n";
+  const auto add = [&](const std::string& name) {
+    if (std::find(written.begin(), written.end(), name) == written.end()) {
+      text += name + "(" + SettingValueText(name, settings) + ")\n";
+    }
+  };
+  for (const SettingSwitch& entry : kSwitches) add(entry.file_name);
+  add(kScaleFileName);
   return text;
 }
 
 bool SaveSettings(const std::string& file) {
-  return tavixunit::ReplaceFileContents(file, SettingsText(state.settings));
+  // The player's own lines stay; a file that is there but cannot be read whole is left as it is.
+  std::string old_text;
+  const tavixunit::FileReader probe(file);
+  if (probe.Status() != tavixunit::FileStatus::kMissing &&
+      !tavixunit::ReadFileContents(file, kLargestSettingsFile, old_text)) {
+    return false;
+  }
+  return tavixunit::ReplaceFileContents(file, SettingsTextKeeping(old_text, state.settings));
 }
 
 void ResetSettings() { state = State{}; }

@@ -65,13 +65,19 @@ constexpr char kScaleCaption[] = "Scale";
 
 GameSettings& Settings();  // the settings the game runs with now
 
-// Reads `file` into Settings(): defaults for whatever is missing or bad. Returns one line per refused
-// value ("settings.nfo: scale(9) refused, 'auto' kept"); unknown names and a missing, empty or
-// unreadable file are taken quietly.
+// Reads `file` into Settings(): the lines that parse, defaults for whatever is missing or bad.
+// Returns the lines to tell: one per refused value ("settings.nfo: scale(9) refused, 'auto' kept"),
+// one naming the lines that are no name(value) lines, or one when the file is there but cannot be
+// read (a folder, a pipe, too large). Unknown names, blank lines, "#" lines and a missing file are
+// taken quietly.
 std::vector<std::string> LoadSettings(const std::string& file = kSettingsFile);
-// Writes Settings() to `file` beside and renames; false when it could not be written.
+// Writes Settings() to `file` beside and renames, keeping the player's own lines (comments, names
+// of other builds) as they are; false, with the file untouched, when it cannot be read whole or
+// written.
 bool SaveSettings(const std::string& file = kSettingsFile);
-std::string SettingsText(const GameSettings& settings);  // the file's content for `settings`
+std::string SettingsText(const GameSettings& settings);  // a new file's content for `settings`
+// `old_text` with our lines rewritten for `settings`, every other line kept, missing ones added.
+std::string SettingsTextKeeping(const std::string& old_text, const GameSettings& settings);
 
 // ---- Module --------------------------------------------------------------------------------------
 void ResetSettings();  // every setting back to its default

@@ -101,12 +101,7 @@ void Keep() {
     written = WriteEnvironmentSkin(skin) && written;
     ChangeSkin(skin);
   }
-  if (!written) {
-    tu::ShowMessageBox(kKeptCaption,
-                       std::string("The settings hold for this game, but ") + kSettingsFile + " or " +
-                           tavixgui::kEnvironmentFile + " could not be written: they will be gone at the next start.",
-                       "OK", "!", "APPLICATION");
-  }
+  if (!written) ShowSettingsNotKept();
 }
 
 }  // namespace
@@ -160,6 +155,13 @@ GameSettings SettingsOnWindow() {
   for (const SettingSwitch& entry : kSwitches) settings.*entry.member = tavixgui::GetObjectValue(entry.box) == kTicked;
   settings.scale = std::clamp(ChoiceLine(kScaleChoice), 1, kLargestScale + 1) - 1;
   return settings;
+}
+
+void ShowSettingsNotKept() {
+  tu::ShowMessageBox(kKeptCaption,
+                     std::string("The settings hold for this game, but ") + kSettingsFile + " or " +
+                         tavixgui::kEnvironmentFile + " could not be written: they will be gone at the next start.",
+                     "OK", "!", "APPLICATION");
 }
 
 bool ShowSettingsWindow() {

@@ -28,6 +28,8 @@ bool ShowSettingsWindow();
 // Builds and draws the window from `settings` with the skins offered and the one chosen.
 void BuildSettingsWindow(const GameSettings& settings, const std::vector<std::string>& skins, const std::string& skin);
 GameSettings SettingsOnWindow();  // what the window's controls show now
+// The box that tells the settings hold for this game only: a file could not be written (Ok, F11).
+void ShowSettingsNotKept();
 
 // ---- Module --------------------------------------------------------------------------------------
 void ResetSettingsWindow();  // no window built
