@@ -109,6 +109,40 @@ TEST_F(SettingsWindow, OkKeepsWhatThePlayerChose) {
   EXPECT_TRUE(SoundOn()) << "the switch of this game stays as it was";
 }
 
+// A switch ticked by Space while the pointer rests on the window's own background: every other
+// control stays on screen (the window was drawn over them once).
+TEST_F(SettingsWindow, SpaceOnASwitchKeepsEveryOtherControlOnScreen) {
+  Start();
+  const auto pixels = [](const std::vector<std::string>& names) {
+    std::vector<uint32_t> all;
+    for (const std::string& name : names) {
+      for (int32_t y = tavixgui::GetObjectMetric(name, "Y1"); y <= tavixgui::GetObjectMetric(name, "Y2"); ++y) {
+        for (int32_t x = tavixgui::GetObjectMetric(name, "X1"); x <= tavixgui::GetObjectMetric(name, "X2"); ++x)
+          all.push_back(Pixel(x, y));
+      }
+    }
+    return all;
+  };
+  const std::vector<std::string> others = {
+      "settings_solvable_text", "settings_solvable", kOkButton, kCancelButton, kSkinChoice, "settings_skin_label"};
+  std::vector<uint32_t> before;
+  Actions keys = {[] { ts::PushMotion(703, 400); }};  // inside the window, over no control
+  for (int32_t vk : {tavixunit::kVkF1 + 2, tavixunit::kVkTab, tavixunit::kVkTab, tavixunit::kVkTab})
+    keys.push_back([vk] { ts::PushKey(vk); });
+  keys.push_back([&] {
+    ASSERT_EQ(tavixgui::FocusedName(), "settings_sound");
+    before = pixels(others);
+    ts::PushKey(tavixunit::kVkSpace);
+  });
+  keys.push_back([&] {
+    EXPECT_EQ(tavixgui::GetObjectValue("settings_sound"), "1") << "Space unticks the box";
+    EXPECT_TRUE(pixels(others) == before) << "a control was drawn over";
+    ts::PushKey(tavixunit::kVkEscape);
+  });
+  Run({keys});
+  EXPECT_TRUE(OnBoardScreen());
+}
+
 TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {
   Start();
   // F3 opens; Tab to the skin, Tab to the scale, Enter opens its list, Down three times from no

@@ -201,7 +201,9 @@ void ActivateFocused(const std::string& name) {
   gui.keyboard_activation = true;
   const int32_t before = gui.hovered;
   gui.hovered = slot;
-  DrawObject(before);
+  // The object under the pointer loses its highlight; a window has none, and drawing it again would
+  // paint its background over every control on it.
+  if (ObjectSlot(before).type_code != kWindow) DrawObject(before);
 }
 
 std::string LastKey() { return CurrentGuiState().last_key; }
