@@ -186,6 +186,14 @@ bool Asked(const Action& action) {
          KeyPressed(action.other_key) || (action.asked != nullptr && action.asked());
 }
 
+// A rebuilt screen forgot the focus: the button that had it gets it back, so that Tab goes on from
+// it, with its dotted frame when the keyboard pressed it.
+void KeepButtonFocus(const std::string& name, bool framed) {
+  if (!IsRowButton(name)) return;
+  tavixgui::FocusObject(name);
+  if (framed) tavixgui::DrawFocusFrame();
+}
+
 // Runs the action; true when it took effect. A key or click acts once.
 bool Run(const Action& action) {
   const bool took_effect = action.run();
@@ -251,9 +259,15 @@ std::string FirstRowButton() {
 bool RunAskedActions() {
   for (const Action& action : kActions) {
     if (!Asked(action)) continue;
+    const std::string focused = tavixgui::FocusedName();
+    const std::string key = tu::UpperCase(tavixgui::LastKey());
+    const bool by_keyboard = key == " " || key == "ENTER";
     Run(action);
     switch (action.after) {
-      case AfterAction::kRebuild: BuildScreen(); return true;
+      case AfterAction::kRebuild:
+        BuildScreen();
+        KeepButtonFocus(focused, by_keyboard);
+        return true;
       case AfterAction::kTurnOver: return true;
       case AfterAction::kGoOn: break;
     }

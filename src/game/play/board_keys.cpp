@@ -97,7 +97,7 @@ bool HandleBoardKeys() {
   // Tab from the last button wraps to the first: the board comes in between.
   if (code == tu::kVkTab && !before.empty() && !IsSpot(before) && before != now &&
       tu::EqualsIgnoreCase(now, FirstRowButton())) {
-    tavixgui::RedrawObject(now);  // takes the button's focus frame away
+    tavixgui::RemoveFocusFrame();  // the button's dotted frame goes: the board has the focus now
     state.focused = true;
     FocusCursorCell();
     state.focus_before = tavixgui::FocusedName();

@@ -33,14 +33,6 @@ void PutFocusDot(int32_t x, int32_t y, uint32_t colour) {
   tavixunit::PutPixel(x, y, colour);
 }
 
-// The last focus frame's dots give back what they covered, last dot first (a corner is covered
-// twice). An object's redraw alone does not take them away: its picture need not reach its edges.
-void RemoveFocusFrame() {
-  std::vector<CoveredPixel>& covered = CurrentGuiState().under_focus_frame;
-  for (auto dot = covered.rbegin(); dot != covered.rend(); ++dot) tavixunit::PutPixel(dot->x, dot->y, dot->colour);
-  covered.clear();
-}
-
 int32_t PictureWidth(const std::string& picture) {
   if (picture.empty() || qim::LocatePicture(picture) == 0) return 0;
   return qim::PictureProperty(picture, "SIZEX");
@@ -58,6 +50,14 @@ bool TakesFocus(const ObjectRecord& record) {
 }
 
 }  // namespace
+
+// The last focus frame's dots give back what they covered, last dot first (a corner is covered
+// twice). An object's redraw alone does not take them away: its picture need not reach its edges.
+void RemoveFocusFrame() {
+  std::vector<CoveredPixel>& covered = CurrentGuiState().under_focus_frame;
+  for (auto dot = covered.rbegin(); dot != covered.rend(); ++dot) tavixunit::PutPixel(dot->x, dot->y, dot->colour);
+  covered.clear();
+}
 
 void DrawObject(int32_t slot) {
   if (slot < 1 || slot > ObjectCount()) return;

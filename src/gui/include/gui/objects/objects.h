@@ -118,6 +118,7 @@ void RedrawAll();                               // the language mark and every o
 void DrawClipButton(const std::string& state, const std::string& list, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 int32_t FocusNext();                     // next focusable object after the focused one; returns the focused slot
 void DrawFocusFrame();                   // dotted frame just inside the focused object
+void RemoveFocusFrame();                 // the frame's dots give back what they covered (an object's redraw need not)
 std::string OpenDropDown(int32_t slot);  // the popup list of a DROPDOWN; the chosen line as text
 
 // ---- Copies ------------------------------------------------------------------------------------
