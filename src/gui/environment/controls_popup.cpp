@@ -47,13 +47,15 @@ void PaintEntry(const ListBox& box, const std::vector<std::string>& entries, int
 
 }  // namespace
 
-int32_t PopupList(int32_t x, int32_t y, int32_t count, const std::vector<std::string>& entries) {
+int32_t PopupList(int32_t x, int32_t y, int32_t count, const std::vector<std::string>& entries, int32_t min_right) {
   ListBox box;
   box.count = std::clamp(
       count, 0, std::min(kPopupEntries, static_cast<int32_t>(std::min<size_t>(entries.size(), kPopupEntries))));
   for (int32_t i = 1; i <= box.count; ++i) {
     box.width = std::max(box.width, tavixunit::TextWidth(entries[static_cast<size_t>(i - 1)]));
   }
+  // As wide as the field it drops from, at least.
+  if (min_right > x) box.width = std::max(box.width, SaturatedSum(min_right, -int64_t{x} - 8));
   box.line = std::max(tavixunit::TextHeight("A"), 1);
   SetGuiCursor(CursorFile("ARROW"));
   tavixunit::SaveScreen();
@@ -134,12 +136,12 @@ int32_t PopupList(int32_t x, int32_t y, int32_t count, const std::vector<std::st
   return sel;
 }
 
-std::string OpenDropDown(const std::string& list, int32_t x1, int32_t y2) {
+std::string OpenDropDown(const std::string& list, int32_t x1, int32_t y2, int32_t x2) {
   const int32_t n = std::min(SplitLine(list), kDropDownEntries);
   std::vector<std::string> entries;
   for (int32_t i = 1; i <= n; ++i) entries.push_back(Token(i));
   tavixunit::DrainButtonEvents(1);
-  return tavixunit::NumberText(PopupList(x1, SaturatedSum(y2, 2), n, entries));
+  return tavixunit::NumberText(PopupList(x1, SaturatedSum(y2, 2), n, entries, x2));
 }
 
 }  // namespace tavixgui

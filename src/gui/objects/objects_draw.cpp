@@ -202,7 +202,7 @@ void DrawFocusFrame() {
 
 std::string OpenDropDown(int32_t slot) {
   const ObjectRecord& record = ObjectSlot(slot);
-  return OpenDropDown(record.extra1, record.x1, record.y2);
+  return OpenDropDown(record.extra1, record.x1, record.y2, record.x2);
 }
 
 }  // namespace tavixgui

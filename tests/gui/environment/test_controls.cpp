@@ -318,6 +318,14 @@ TEST_F(PopupTest, KeysAndClicksChoose) {
   EXPECT_EQ(Run(), 0);
 }
 
+// A drop-down's list is as wide as its field: a click near the field's right edge takes the line.
+TEST_F(PopupTest, ListReachesTheFieldsRightEdge) {
+  tavixunit::testing::PushClick(395, 100 + 15 + 2);
+  EXPECT_EQ(PopupList(100, 100, 4, entries_, 400), 2);
+  tavixunit::testing::PushClick(395, 100 + 15 + 2);
+  EXPECT_EQ(Run(), 0) << "without a field the list is as wide as its widest line";
+}
+
 TEST_F(PopupTest, RestoresTheWindowAndKeepsTheListOnIt) {
   tavixunit::SetTextColour(MakeColour(7, 8, 9));
   const std::vector<uint32_t> before = Area(0, 0, 999, 759);

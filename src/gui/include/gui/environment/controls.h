@@ -39,11 +39,13 @@ void DrawPictureButton(const std::string& state, const std::string& base, int32_
 void DrawDropDown(const std::string& value, const std::string& list, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 std::string FitText(const std::string& text, int32_t width);  // cut to the width, ".." at the end
 // The popup list of a drop-down at (x1, y2 + 2); the chosen line number as decimal text.
-std::string OpenDropDown(const std::string& list, int32_t x1, int32_t y2);
+// `x2`, when given, is the field's right edge: the list is at least as wide as the field.
+std::string OpenDropDown(const std::string& list, int32_t x1, int32_t y2, int32_t x2 = 0);
 // Runs its own loop until a choice: the entry 1..count, 0 when cancelled (Escape or a click
 // outside), -1 when Enter came with no entry under the pointer. A pointer below the last entry
 // chooses a number above count. The window under the list is restored.
-int32_t PopupList(int32_t x, int32_t y, int32_t count, const std::vector<std::string>& entries);
+// `min_right`, when right of x, is the least right edge the list reaches (a drop-down's field).
+int32_t PopupList(int32_t x, int32_t y, int32_t count, const std::vector<std::string>& entries, int32_t min_right = 0);
 
 // ---- Wrapped text --------------------------------------------------------------------------------
 // In the caption colour, line after line within x1..x2 from y1; the text cursor ends at (x1, y).
