@@ -141,6 +141,15 @@ class GameTest : public ::testing::Test {
     return {all.begin() + static_cast<std::ptrdiff_t>(shown_before_), all.end()};
   }
   static uint32_t Pixel(int32_t x, int32_t y) { return tavixunit::PixelToColour(ts::SurfacePixel(x, y)); }
+  // Every pixel of an object's rectangle, row by row: how it looks on screen now.
+  static std::vector<uint32_t> ObjectPixels(const std::string& name) {
+    std::vector<uint32_t> pixels;
+    for (int32_t y = tavixgui::GetObjectMetric(name, "Y1"); y <= tavixgui::GetObjectMetric(name, "Y2"); ++y) {
+      for (int32_t x = tavixgui::GetObjectMetric(name, "X1"); x <= tavixgui::GetObjectMetric(name, "X2"); ++x)
+        pixels.push_back(Pixel(x, y));
+    }
+    return pixels;
+  }
 
   static constexpr uint32_t kStartTick = 50'000'000;
   std::optional<velmora_test::ScratchFolder> folder_;

@@ -144,18 +144,10 @@ TEST_F(ScreenKeys, TheBoardIsTheTabStopAfterTheButtonsAndArrowsWrap) {
 TEST_F(ScreenKeys, FocusMarksFollowTheFocus) {
   Start();
   SetBoard({{1, 1, 5}, {2, 1, 5}});
-  const auto look = [](const std::string& name) {
-    std::vector<uint32_t> pixels;
-    for (int32_t y = tavixgui::GetObjectMetric(name, "Y1"); y <= tavixgui::GetObjectMetric(name, "Y2"); ++y) {
-      for (int32_t x = tavixgui::GetObjectMetric(name, "X1"); x <= tavixgui::GetObjectMetric(name, "X2"); ++x)
-        pixels.push_back(Pixel(x, y));
-    }
-    return pixels;
-  };
-  const std::vector<uint32_t> new_at_rest = look("new");
+  const std::vector<uint32_t> new_at_rest = ObjectPixels("new");
   ASSERT_GT(TabIntoBoard(), 0);
   EXPECT_TRUE(CursorAt(1, 1));
-  EXPECT_TRUE(look("new") == new_at_rest) << "New keeps a focus frame while the board has the focus";
+  EXPECT_TRUE(ObjectPixels("new") == new_at_rest) << "New keeps a focus frame while the board has the focus";
   Keys({tu::kVkTab});
   EXPECT_FALSE(CursorAt(1, 1)) << "the gold frame stays after Tab left the board";
   // Space on New deals anew and rebuilds the screen; the next Tab goes on from New.

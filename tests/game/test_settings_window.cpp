@@ -116,10 +116,8 @@ TEST_F(SettingsWindow, SpaceOnASwitchKeepsEveryOtherControlOnScreen) {
   const auto pixels = [](const std::vector<std::string>& names) {
     std::vector<uint32_t> all;
     for (const std::string& name : names) {
-      for (int32_t y = tavixgui::GetObjectMetric(name, "Y1"); y <= tavixgui::GetObjectMetric(name, "Y2"); ++y) {
-        for (int32_t x = tavixgui::GetObjectMetric(name, "X1"); x <= tavixgui::GetObjectMetric(name, "X2"); ++x)
-          all.push_back(Pixel(x, y));
-      }
+      const std::vector<uint32_t> one = ObjectPixels(name);
+      all.insert(all.end(), one.begin(), one.end());
     }
     return all;
   };
