@@ -66,6 +66,9 @@ void SetStayOnTop(bool on);
 // pointer, moves, the shape and image cursors are all in canvas pixels here; the backend turns
 // them into screen pixels. RequestScale (0 automatic) holds for the window opened next.
 void RequestScale(int32_t scale);
+// The open window shows at this scale from now (0 automatic), as large as the screen allows; the
+// request for a window opened later too. While full screen it holds for the return from it.
+void ChangeScale(int32_t scale);
 int32_t Scale();  // the scale in effect (the full-screen one while full screen); 1 before any window
 // Full screen: the window covers the screen, the canvas centred on `background` (0x00RRGGBB) at
 // the largest scale that fits; moves and the shape are kept for later and not shown meanwhile.

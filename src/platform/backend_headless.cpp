@@ -210,6 +210,16 @@ void MoveWindow(int32_t x, int32_t y) {
 }
 
 void RequestScale(int32_t scale) { state.requested_scale = scale; }
+
+void ChangeScale(int32_t scale) {
+  state.requested_scale = scale;
+  if (!state.window_open) return;
+  const ScaleChoice choice =
+      ChooseScale(scale, state.screen_width, state.screen_height, state.width, state.height, state.hints);
+  state.window_scale = choice.scale;
+  state.scale_note = choice.note;
+  if (!choice.note.empty()) ReportError({"tavixunit", "", choice.note, "", ""});
+}
 int32_t Scale() { return state.window_open ? EffectiveScale() : 1; }
 
 void SetFullScreen(bool on, uint32_t background) {

@@ -504,17 +504,45 @@ void RequestScale(int32_t scale) { view::Request(scale); }
 int32_t Scale() { return state.window != nullptr ? view::Scale() : 1; }
 bool FullScreen() { return view::Full(); }
 
+namespace {
+
+// At 1x the program draws straight on the window; a scale or full screen needs a canvas of its own,
+// which takes over what the window shows. False when it cannot be made.
+bool EnsureCanvas() {
+  if (state.shadow != nullptr) return true;
+  SDL_Surface* surface = WindowSurface();
+  if (surface == nullptr) return false;
+  state.shadow = SDL_CreateRGBSurfaceWithFormat(0, state.canvas_w, state.canvas_h, 32, SDL_PIXELFORMAT_RGB888);
+  if (state.shadow == nullptr) return false;
+  SDL_BlitSurface(surface, nullptr, state.shadow, nullptr);
+  internal::SurfaceReplaced();
+  return true;
+}
+
+}  // namespace
+
+void ChangeScale(int32_t scale) {
+  if (state.window == nullptr) {
+    view::Request(scale);
+    return;
+  }
+  if (!EnsureCanvas()) return;
+  int32_t screen_w = 0;
+  int32_t screen_h = 0;
+  PhysicalScreenSize(screen_w, screen_h);
+  const int32_t s = view::Rescale(scale, screen_w, screen_h);
+  if (view::Full()) return;  // the window keeps the screen; the new scale holds for the return
+  SDL_SetWindowSize(state.window, state.canvas_w * s, state.canvas_h * s);
+  SDL_SetWindowPosition(state.window, view::WindowX() * s, view::WindowY() * s);
+  ShowShape();
+  state.changed = true;
+  state.whole = true;
+  Present(true);
+}
+
 void SetFullScreen(bool on, uint32_t background) {
   if (state.window == nullptr || on == view::Full()) return;
-  if (state.shadow == nullptr) {
-    // At 1x the program drew straight on the window: from now on it draws on a canvas of its own.
-    SDL_Surface* surface = WindowSurface();
-    if (surface == nullptr) return;
-    state.shadow = SDL_CreateRGBSurfaceWithFormat(0, state.canvas_w, state.canvas_h, 32, SDL_PIXELFORMAT_RGB888);
-    if (state.shadow == nullptr) return;
-    SDL_BlitSurface(surface, nullptr, state.shadow, nullptr);
-    internal::SurfaceReplaced();
-  }
+  if (!EnsureCanvas()) return;
   if (on) {
     // The window may have been moved by the window system (a window manager, the player) rather
     // than by the program: leaving full screen brings it back where it really was.

@@ -69,6 +69,15 @@ int32_t OpenScale(int32_t canvas_w, int32_t canvas_h, int32_t screen_w, int32_t 
   return choice.scale;
 }
 
+int32_t Rescale(int32_t scale, int32_t screen_w, int32_t screen_h) {
+  requested_scale = scale;
+  const ScaleHints hints = scale == 0 ? DesktopHints() : ScaleHints{};
+  const ScaleChoice choice = ChooseScale(scale, screen_w, screen_h, state.canvas_w, state.canvas_h, hints);
+  if (!choice.note.empty()) ReportError({"tavixunit", "", choice.note, "", ""});
+  state.window_scale = choice.scale;
+  return choice.scale;
+}
+
 void Reset() { state = State{}; }
 
 int32_t Scale() { return state.full ? state.placement.scale : state.window_scale; }

@@ -16,6 +16,8 @@ void Request(int32_t scale);  // for the window opened next: 0 automatic
 // The scale for a canvas of this size, as the request and the screen allow (a note on standard
 // error when a request had to give way); remembers the canvas size.
 int32_t OpenScale(int32_t canvas_w, int32_t canvas_h, int32_t screen_w, int32_t screen_h);
+// The window's scale chosen again for its canvas, as OpenScale chooses it; the new scale.
+int32_t Rescale(int32_t scale, int32_t screen_w, int32_t screen_h);
 void Reset();  // no window
 
 int32_t Scale();        // as shown now

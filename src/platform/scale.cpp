@@ -119,6 +119,7 @@ std::vector<Rect> ChangedBands(const uint32_t* now, int32_t now_pitch, uint32_t*
 }
 
 void RequestWindowScale(int32_t scale) { backend::RequestScale(std::max(scale, 0)); }
+void SetWindowScale(int32_t scale) { backend::ChangeScale(std::max(scale, 0)); }
 int32_t WindowScale() { return backend::Scale(); }
 void SetFullScreen(bool on, uint32_t background) { backend::SetFullScreen(on, ColourToPixel(background)); }
 bool FullScreen() { return backend::FullScreen(); }

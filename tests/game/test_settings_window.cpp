@@ -13,6 +13,7 @@
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "picture/store.h"
+#include "platform/scale.h"
 #include "platform/text.h"
 #include "platform/types.h"
 
@@ -139,6 +140,31 @@ TEST_F(SettingsWindow, SpaceOnASwitchKeepsEveryOtherControlOnScreen) {
   });
   Run({keys});
   EXPECT_TRUE(OnBoardScreen());
+}
+
+// A new scale shows at once, as a new skin does; one that does not fit gives the largest that does.
+TEST_F(SettingsWindow, OkShowsANewScaleAtOnce) {
+  ts::SetScreenSize(3840, 2160);
+  Start();
+  ASSERT_EQ(tavixunit::WindowScale(), 2) << "automatic on a 4K screen";
+  const auto choose = [this](int32_t line) {
+    Run({ClickObject("settings"),
+         {[line] {
+           tavixgui::SetObjectProperty(kScaleChoice, "VALUE", tavixunit::NumberText(line), 0);
+           ts::PushKey(tavixunit::kVkTab);
+         }},
+         ClickObject(kOkButton)});
+  };
+  choose(2);  // 1x
+  EXPECT_EQ(tavixunit::WindowScale(), 1);
+  EXPECT_EQ(Settings().scale, 1);
+  choose(3);  // 2x
+  EXPECT_EQ(tavixunit::WindowScale(), 2);
+  EXPECT_TRUE(OnBoardScreen());
+  ts::SetScreenSize(1920, 1080);
+  choose(4);  // 3x does not fit: the largest that does
+  EXPECT_EQ(Settings().scale, 3);
+  EXPECT_EQ(tavixunit::WindowScale(), 1);
 }
 
 TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {

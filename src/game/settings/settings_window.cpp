@@ -14,6 +14,7 @@
 #include "gui/objects/objects.h"
 #include "gui/text/splitters.h"
 #include "platform/draw.h"
+#include "platform/scale.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -94,7 +95,10 @@ void TickByLabel() {
 
 // Ok: the settings into the game and its file, the skin into the environment file and on screen.
 void Keep() {
+  const int32_t scale_before = Settings().scale;
   Settings() = SettingsOnWindow();
+  // A new scale shows at once, as a new skin does.
+  if (Settings().scale != scale_before) tu::SetWindowScale(Settings().scale);
   bool written = SaveSettings();
   const std::string& skin = state.skins[static_cast<size_t>(state.skin_line - 1)];
   if (skin != CurrentSkin()) {

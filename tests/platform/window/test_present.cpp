@@ -86,6 +86,31 @@ TEST(Present, OnlyTheChangesAreSentAndTheScreenShowsTheWholeCanvas) {
   tu::ResetPlatformState();
 }
 
+// A window that changes its scale while open shows what it showed, at the new scale: from 1x (drawn
+// straight on the window) to 3x and back to 2x, then a change drawn at the new scale.
+TEST(Present, AnOpenWindowTakesANewScale) {
+  if (!xv::Start() || !xv::HaveTool("import")) GTEST_SKIP() << "no Xvfb/ImageMagick";
+  tu::ResetPlatformState();
+  tu::RequestWindowScale(1);
+  tu::CreateMainWindow("Velmora present test", kW, kH, 0);
+  Picture(tu::DrawingSurface());
+  tu::SurfaceChanged();
+  for (const int32_t scale : {3, 2}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    tu::SetWindowScale(scale);
+    ASSERT_EQ(tu::WindowScale(), scale);
+    tu::Pause(60);
+    EXPECT_EQ(Mismatch(tu::DrawingSurface(), scale), "") << "the picture at the new scale";
+  }
+  const tu::Canvas canvas = tu::DrawingSurface();
+  Fill(canvas, 37, 20, 111, 113, 0x2040C0);
+  tu::SurfaceChanged();
+  tu::Pause(30);
+  EXPECT_EQ(Mismatch(canvas, 2), "") << "a tile drawn after the change";
+  tu::backend::CloseWindow();
+  tu::ResetPlatformState();
+}
+
 // Full screen on the test's 1280 x 1024 screen: the canvas at 6x, centred on the background,
 // and a tile drawn there reaches the screen like any other change.
 TEST(Present, FullScreenShowsTheChangesAtItsScaleOnTheBackground) {

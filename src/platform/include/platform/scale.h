@@ -63,6 +63,9 @@ std::vector<Rect> ChangedBands(const uint32_t* now, int32_t now_pitch, uint32_t*
 // The scale for the window made next: 0 automatic, 1 (what every window gets unless its program
 // asks) to kLargestWindowScale; a window already open keeps its own.
 void RequestWindowScale(int32_t scale);
+// The open window shows at this scale from now on (0 automatic; a scale that does not fit is
+// reported and the largest that fits taken), and so does a window opened later.
+void SetWindowScale(int32_t scale);
 int32_t WindowScale();  // the scale the window shows at now (its full-screen scale while full screen)
 // Full screen: the window covers the screen, the canvas centred at the largest scale that fits on
 // `background` (a colour as MakeColour gives it); the drag and the window's shape rest meanwhile.
