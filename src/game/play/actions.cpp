@@ -186,12 +186,13 @@ bool Asked(const Action& action) {
          KeyPressed(action.other_key) || (action.asked != nullptr && action.asked());
 }
 
-// A rebuilt screen forgot the focus: the button that had it gets it back, so that Tab goes on from
-// it, with its dotted frame when the keyboard pressed it.
-void KeepButtonFocus(const std::string& name, bool framed) {
-  if (!IsRowButton(name)) return;
+// A rebuilt screen forgot the focus: a button the keyboard pressed gets it back with its dotted
+// frame, so that Tab goes on from it. After a click the walk starts from the first button, as
+// before.
+void KeepButtonFocus(const std::string& name, bool by_keyboard) {
+  if (!by_keyboard || !IsRowButton(name)) return;
   tavixgui::FocusObject(name);
-  if (framed) tavixgui::DrawFocusFrame();
+  tavixgui::DrawFocusFrame();
 }
 
 // Runs the action; true when it took effect. A key or click acts once.
