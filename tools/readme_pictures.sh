@@ -41,6 +41,7 @@ game=$scratch/game
 mkdir "$game"
 for entry in "$build"/game/*; do ln -s "$entry" "$game/"; done
 rm -f "$game/highscores.ini" "$game/settings.nfo" "$game/enviroment.nfo"
+cp "$build/game/highscores.ini" "$game/"  # a copy of its own: the game writes it at the end
 
 # shot FILE WxH: the window's area at the screen's top-left corner; the whole screen without a size.
 shot() {
@@ -62,7 +63,7 @@ xdotool key F11
 sleep 2
 shot "$scratch/full.png"
 convert "$scratch/full.png" -scale 50% "$docs/screenshot-fullscreen.png"
-kill "$program" 2>/dev/null || true
+kill -9 "$program" 2>/dev/null || true  # a plain kill did not end the test build here
 wait "$program" 2>/dev/null || true
 program=""
 
