@@ -259,8 +259,8 @@ TEST_F(InstalledGame, StartedInAGameFolderPlaysThere) {
   ASSERT_TRUE(WindowShown()) << ReadWholeFile(started.err);
   EXPECT_EQ(CurrentFolderOf(started), game);
   ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(started.err);
-  Click(kSaveX, kButtonRowY);  // the board is up once the save is there
-  EXPECT_TRUE(xv::WaitUntil([&] { return fs::exists(game / "savegame.vlm"); }, kStartMs));
+  // The board is up once the save is there; a click the start-up reads away is made again.
+  EXPECT_TRUE(ClickUntil(kSaveX, kButtonRowY, [&] { return fs::exists(game / "savegame.vlm"); }));
   EXPECT_EQ(Close(started), 0);
   EXPECT_TRUE(fs::exists(game / "highscores.ini"));
   // No player's folder (the sound system may keep its own settings under HOME).
