@@ -33,17 +33,17 @@ constexpr int32_t kIconCell = 26;
 
 constexpr uint32_t kFrame = 0x202020;
 constexpr uint32_t kFace = 0xF0F0F0;
-constexpr uint32_t kInk = 0x000000;  // 18 : 1 on the face and on every button face
+constexpr uint32_t kInk = 0x000000;  // 16 : 1 or more on the face and on every button face
 constexpr uint32_t kCaptionFill = 0x1F3A5F;
-constexpr uint32_t kCaptionInk = 0xFFFFFF;  // 11.6 : 1
+constexpr uint32_t kCaptionInk = 0xFFFFFF;  // 11.5 : 1
 constexpr uint32_t kButtonFace = 0xE1E1E1;
 constexpr uint32_t kButtonHover = 0xE5F1FB;
 constexpr uint32_t kButtonDown = 0xCCE4F7;
 constexpr uint32_t kButtonEdge = 0x7A7A7A;
 constexpr uint32_t kFocusEdge = 0x005FB8;
-constexpr uint32_t kStopFill = 0xC42B1C;  // white on it: 5.9 : 1
-constexpr uint32_t kBlueFill = 0x0063B1;  // white on it: 6.3 : 1
-constexpr uint32_t kWarnFill = 0xFFC83D;  // black on it: 13 : 1
+constexpr uint32_t kStopFill = 0xC42B1C;  // white on it: 5.7 : 1
+constexpr uint32_t kBlueFill = 0x0063B1;  // white on it: 6.1 : 1
+constexpr uint32_t kWarnFill = 0xFFC83D;  // black on it: 13.6 : 1
 
 const font::Description kTextFont{"arial", font::kGreekCharset, kTextCell, 400, 0, 0, 0};
 const font::Description kIconFont{"arial", font::kGreekCharset, kIconCell, 700, 0, 0, 0};
