@@ -16,6 +16,8 @@ packages=(
   xvfb xdotool x11-utils imagemagick xfonts-base
   # x11-xkb-utils: setxkbmap, for the window test that switches to a Greek keyboard layout.
   x11-xkb-utils
+  # openbox: a small window manager, so a box test also runs where players meet boxes.
+  openbox
   # The install tests: desktop-file-validate for the menu entry, dpkg-shlibdeps for the .deb.
   desktop-file-utils dpkg-dev
 )

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,12 @@ void HideCursor();  // the null cursor: no pointer until the next cursor change
 // ---- Message boxes, clipboard -----------------------------------------------------------------
 // style is the Win32 message-box style (buttons in bits 0-3, icon in 4-7, modality 12-13);
 // the answer is the Win32 button number (IDOK 1, IDCANCEL 2, ..., IDNO 7), 0 when it failed.
-int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style);
+// escape_answer is what Escape (or closing the box) answers, 0 for nothing. While the main window
+// is open the box is the caller's own, drawn in that window: in_window runs it and gives the
+// answer (-1: it could not be drawn, the window system's box then stands in). Without a window,
+// the window system's own box.
+int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style, int32_t escape_answer,
+                   const std::function<int32_t()>& in_window);
 bool SetClipboardText(const std::string& utf8);
 bool ClipboardHasText();
 std::string ClipboardText();  // utf8

@@ -60,6 +60,7 @@ struct State {
   std::deque<int32_t> answers;
   std::vector<testing::ShownMessageBox> boxes;
   bool fail_boxes = false;
+  bool boxes_in_window = false;
 
   std::vector<std::string> sounds;
   int32_t stops = 0;
@@ -289,7 +290,8 @@ void SetImageCursor(const CursorImage& image) {
 
 void HideCursor() { state.cursor.clear(); }
 
-int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style) {
+int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style, int32_t escape_answer,
+                   const std::function<int32_t()>& in_window) {
   Present(true);
   if (state.fail_boxes) return 0;
   // The same button layout the real box shows; without a scripted answer, the first button.
@@ -297,10 +299,14 @@ int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8
   testing::ShownMessageBox box{caption_utf8, text_utf8, style, {}, IconWord(style), state.window_open};
   for (int32_t i = 0; i < layout.count; ++i) box.buttons.emplace_back(layout.buttons[static_cast<size_t>(i)].label);
   state.boxes.push_back(std::move(box));
+  if (state.window_open && state.boxes_in_window && in_window) {
+    const int32_t answer = in_window();
+    if (answer >= 0) return answer;
+  }
   if (state.answers.empty()) return layout.buttons[0].answer;
   int32_t answer = state.answers.front();
   state.answers.pop_front();
-  return answer == testing::kEscapeKey ? layout.escape_answer : answer;
+  return answer == testing::kEscapeKey ? escape_answer : answer;
 }
 
 bool SetClipboardText(const std::string& utf8) {
@@ -455,6 +461,7 @@ void AnswerMessageBoxes(const std::vector<int32_t>& answers) { state.answers.ass
 
 const std::vector<ShownMessageBox>& MessageBoxesShown() { return state.boxes; }
 void FailMessageBoxes(bool fail) { state.fail_boxes = fail; }
+void RunMessageBoxesInWindow(bool on) { state.boxes_in_window = on; }
 
 uint32_t SurfacePixel(int32_t x, int32_t y) {
   if (!state.window_open || x < 0 || y < 0 || x >= state.width || y >= state.height) return 0;

@@ -479,6 +479,21 @@ bool WindowOpen() { return state.window != nullptr; }
 
 SDL_Window* SdlMainWindow() { return state.window; }
 
+// Scripts and assistive tools cannot see a box drawn inside the window as a window of its own, so
+// the window names the box it shows in a property of its own while the box is up.
+void MarkWindowBox(const std::string& caption_utf8, bool shown) {
+  if (state.display == nullptr || state.xwindow == 0) return;
+  const Atom property = XInternAtom(state.display, "_TAVIXUNIT_MESSAGE_BOX", False);
+  if (shown) {
+    const Atom utf8 = XInternAtom(state.display, "UTF8_STRING", False);
+    XChangeProperty(state.display, state.xwindow, property, utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(caption_utf8.data()), static_cast<int>(caption_utf8.size()));
+  } else {
+    XDeleteProperty(state.display, state.xwindow, property);
+  }
+  XFlush(state.display);
+}
+
 bool NoDisplay() { return state.window == nullptr && !EnsureVideo(); }
 
 std::string NoDisplayReason() { return state.no_display_reason; }

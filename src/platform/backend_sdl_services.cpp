@@ -1,6 +1,7 @@
 // The SDL backend's message boxes and clipboard.
 //
-// Message boxes show our own buttons in the window system's order; Return answers the first
+// Message boxes over the main window are drawn in it (messagebox_window.cpp); before there is a
+// window, the window system's box shows our own buttons in its order; Return answers the first
 // button and Escape the box's way out (Cancel, or No on a Yes/No box, or the only OK button).
 // The clipboard needs SDL's video subsystem, which is started here when no window has
 // started it yet; without a display the clipboard simply holds nothing.
@@ -37,11 +38,18 @@ bool VideoReady() {
 
 }  // namespace
 
-// The modality bits have no counterpart here: every box blocks this program until answered,
-// and the main window's events wait in SDL's queue meanwhile. The icon follows the box's kind
-// where the window system's box draws icons.
-int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style) {
+// The window system's own box serves only while there is no window to draw the box in. Its
+// modality bits have no counterpart here: it blocks this program until answered. The icon follows
+// the box's kind where the window system's box draws icons.
+int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8, int32_t style, int32_t escape_answer,
+                   const std::function<int32_t()>& in_window) {
   Present(true);
+  if (SdlMainWindow() != nullptr && in_window) {
+    MarkWindowBox(caption_utf8, true);
+    const int32_t answer = in_window();
+    MarkWindowBox(caption_utf8, false);
+    if (answer >= 0) return answer;
+  }
   const internal::MessageBoxLayout& layout = internal::MessageBoxButtons(style);
   std::array<SDL_MessageBoxButtonData, 3> buttons{};
   for (int32_t k = 0; k < layout.count; ++k) {
@@ -50,11 +58,10 @@ int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8
     data.buttonid = button.answer;
     data.text = button.label;
     if (k == 0) data.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (button.answer == layout.escape_answer) data.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    if (button.answer == escape_answer) data.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
   }
   SDL_MessageBoxData box{};
   box.flags = IconFlags(style) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-  // Owned by the game window while there is one: the box is centred on it and stays above it.
   box.window = SdlMainWindow();
   box.title = caption_utf8.c_str();
   box.message = text_utf8.c_str();
@@ -67,7 +74,7 @@ int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8
     return 0;
   }
   // Closed without a button (the box's own close control): the same as Escape.
-  return pressed < 0 ? layout.escape_answer : pressed;
+  return pressed < 0 ? escape_answer : pressed;
 }
 
 bool SetClipboardText(const std::string& utf8) { return VideoReady() && SDL_SetClipboardText(utf8.c_str()) == 0; }

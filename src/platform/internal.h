@@ -52,6 +52,29 @@ struct MessageBoxLayout {
 };
 const MessageBoxLayout& MessageBoxButtons(int32_t style);
 
+// A box drawn in the main window (messagebox_window.cpp): caption and text in code page 1253.
+struct WindowBox {
+  std::string caption;
+  std::string text;
+  int32_t style = 0;
+  int32_t escape_answer = 0;  // 0: Escape does nothing
+  Rect avoid;                 // the part of the window to hide least of; empty: centred
+};
+// Where its parts go in a window of the given canvas size, in window pixels.
+struct WindowBoxPlan {
+  Rect panel;    // the whole box, frame included
+  Rect caption;  // the caption bar
+  Rect icon;     // empty without an icon
+  Rect text;
+  std::vector<std::string> lines;  // the text as wrapped into its lines
+  std::array<Rect, 3> buttons;     // in the order of MessageBoxButtons
+  int32_t count = 0;
+};
+WindowBoxPlan PlanWindowBox(const WindowBox& box, int32_t window_width, int32_t window_height);
+// Draws the box over the window, answers it from the window's own input (keys and the pointer),
+// then puts the pixels under it back. The answer, or -1 when there is no surface to draw on.
+int32_t RunWindowBox(const WindowBox& box);
+
 // Starting another program without a shell (process.cpp). arguments[0] is the program (UTF-8),
 // looked up on the search path when it holds no "/". Hidden: the standard streams go to
 // /dev/null. Waiting blocks until it ends; otherwise it is collected later. Gives the process

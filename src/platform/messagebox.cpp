@@ -3,12 +3,19 @@
 #include <array>
 
 #include "platform/backend.h"
+#include "platform/internal.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/types.h"
 
 namespace tavixunit {
 namespace {
+
+struct State {
+  Rect avoid;  // empty: boxes centred
+};
+
+State state;
 
 // An unknown word is the table's first entry: an OK box, no icon.
 template <size_t kCount>
@@ -29,6 +36,16 @@ const char* AnswerWord(int32_t answer) {
   return answer > kAnswerNone && answer < kAnswerKinds ? kAnswerWords[static_cast<size_t>(answer)] : "";
 }
 
+// The named answer when one of the box's buttons gives it; otherwise the box's own Escape answer.
+int32_t EscapeAnswer(int32_t style, const std::string& word) {
+  const internal::MessageBoxLayout& layout = internal::MessageBoxButtons(style);
+  for (int32_t i = 0; i < layout.count && !word.empty(); ++i) {
+    const int32_t answer = layout.buttons[static_cast<size_t>(i)].answer;
+    if (EqualsIgnoreCase(word, AnswerWord(answer))) return answer;
+  }
+  return layout.escape_answer;
+}
+
 }  // namespace
 
 int32_t MessageBoxStyle(const std::string& buttons, const std::string& icon, const std::string& modality) {
@@ -37,9 +54,20 @@ int32_t MessageBoxStyle(const std::string& buttons, const std::string& icon, con
 
 std::string ShowMessageBox(const std::string& caption, const std::string& text, const std::string& buttons,
                            const std::string& icon, const std::string& modality) {
-  const int32_t answer =
-      backend::MessageBox(Cp1253ToUtf8(caption), Cp1253ToUtf8(text), MessageBoxStyle(buttons, icon, modality));
+  return ShowMessageBox(caption, text, buttons, icon, modality, "");
+}
+
+std::string ShowMessageBox(const std::string& caption, const std::string& text, const std::string& buttons,
+                           const std::string& icon, const std::string& modality, const std::string& escape) {
+  const int32_t style = MessageBoxStyle(buttons, icon, modality);
+  const internal::WindowBox box{caption, text, style, EscapeAnswer(style, escape), state.avoid};
+  const int32_t answer = backend::MessageBox(Cp1253ToUtf8(caption), Cp1253ToUtf8(text), style, box.escape_answer,
+                                             [&box] { return internal::RunWindowBox(box); });
   return AnswerWord(answer);
 }
+
+void SetMessageBoxAvoid(const Rect& rect) { state.avoid = rect; }
+
+void ResetMessageBoxes() { state = State{}; }
 
 }  // namespace tavixunit

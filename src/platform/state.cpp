@@ -13,6 +13,7 @@ void ResetPlatformState() {
   ResetWindowModule();  // the window record and the input cells
   ResetDrawingState();  // the drawing state, the selected font and the clip limit
   ResetServicesModule();
+  ResetMessageBoxes();
   ResetProgramIdentity();
   ResetErrorHook();
   // The list of started programs is kept: forgetting it would leave them behind as zombies.

@@ -89,6 +89,10 @@ constexpr int32_t kEscapeKey = -1;
 void AnswerMessageBoxes(const std::vector<int32_t>& answers);
 const std::vector<ShownMessageBox>& MessageBoxesShown();
 void FailMessageBoxes(bool fail);  // the window system cannot show boxes: the answer is 0
+// On: a box over the open window is drawn in it and answered by the pushed input, as the real
+// window does (its pixels read back meanwhile from the idle handler). Off, as at start: the
+// script above answers it and nothing is drawn. Boxes are listed in MessageBoxesShown either way.
+void RunMessageBoxesInWindow(bool on);
 
 // ---- What was drawn, shown, played ------------------------------------------------------------
 uint32_t SurfacePixel(int32_t x, int32_t y);  // 0x00RRGGBB

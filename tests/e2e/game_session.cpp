@@ -279,14 +279,27 @@ void GameSession::ClickCell(int32_t column, int32_t row) {
 
 void GameSession::Key(const std::string& key) { Xdo("key " + key + " sleep 0.1"); }
 
-bool GameSession::MessageBoxShown(const std::string& caption) { return WindowWithTitle(caption) != 0; }
+// The game draws its boxes inside its own window and names the one it shows in a property of
+// that window; a box before the window exists is the window system's, a window of its own.
+bool GameSession::MessageBoxShown(const std::string& caption) {
+  const uint64_t game = WindowWithTitle(kTitle);
+  if (game == 0) return WindowWithTitle(caption) != 0;
+  const std::string shown = xv::Run("xprop -id " + std::to_string(game) + " _TAVIXUNIT_MESSAGE_BOX 2>/dev/null");
+  return shown.find("= \"" + caption + "\"") != std::string::npos;
+}
 
+bool GameSession::GameHasFocus() {
+  const uint64_t game = WindowWithTitle(kTitle);
+  return game != 0 && std::strtoull(xv::Run("xdotool getwindowfocus").c_str(), nullptr, 10) == game;
+}
+
+// The key goes where the keyboard focus is, as a player's does: the game's window keeps it while
+// its box is up.
 bool GameSession::AnswerMessageBox(const std::string& caption, const std::string& key) {
-  uint64_t id = 0;
-  if (!xv::WaitUntil([&] { return (id = WindowWithTitle(caption)) != 0; }, 15000)) return false;
+  if (!xv::WaitUntil([&] { return MessageBoxShown(caption); }, 15000)) return false;
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Xdo("key --window " + std::to_string(id) + " " + key);
-  return xv::WaitUntil([&] { return WindowWithTitle(caption) == 0; }, 10000);
+  Xdo("key " + key);
+  return xv::WaitUntil([&] { return !MessageBoxShown(caption); }, 10000);
 }
 
 // ---- Sound ---------------------------------------------------------------------------------------

@@ -82,6 +82,7 @@ class GameSession {
   // Presses a key in the message box of this caption once it shows; false when none came.
   static bool AnswerMessageBox(const std::string& caption, const std::string& key);
   static bool MessageBoxShown(const std::string& caption);
+  static bool GameHasFocus();  // the keyboard focus is on the game's window
 
   // ---- Sound -----------------------------------------------------------------------------------
   size_t AudioBytes() const;  // what the disk audio driver has written so far, over all its openings

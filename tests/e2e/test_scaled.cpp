@@ -158,6 +158,7 @@ TEST_F(Scaled, TwiceTheSizeFullScreenPauseAndAKeyboardWin) {
   GameSession::Xdo("key --delay 400 Down Down space Left space");
   ASSERT_TRUE(xv::WaitUntil([] { return GameSession::MessageBoxShown(" "); }, 10000)) << game_->Log();
   ASSERT_TRUE(GameSession::AnswerMessageBox(" ", "Return"));
+  EXPECT_TRUE(GameSession::GameHasFocus()) << "the box gives the keyboard back to the game";
 }
 
 }  // namespace

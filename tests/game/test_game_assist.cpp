@@ -3,7 +3,9 @@
 // answers, an assisted win kept out of the Hall of Fame, deals by number and the solvable-deals
 // setting.
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,51 @@ TEST_F(GameAssist, NoPairLeftDealsANewGameOnNo) {
   EXPECT_EQ(TilesLeft(), kCells);
   EXPECT_EQ(SoundsSinceStart().back(), "Sounds/gong.wav");
   EXPECT_FALSE(GameAssisted());
+}
+
+// Drawn in the window, the question keeps off the board but for part of one row, and Escape
+// keeps the game: the tiles left are shuffled, as on Yes.
+TEST_F(GameAssist, TheStuckQuestionHidesOneRowAtMostAndEscapeKeepsTheGame) {
+  Start();
+  SetStuckAfterOnePair();
+  ts::RunMessageBoxesInWindow(true);
+  const auto cell_pixels = [](int32_t column, int32_t row) {
+    std::vector<uint32_t> pixels;
+    for (int32_t y = CellY(row); y < CellY(row) + kTileHeight; ++y) {
+      for (int32_t x = CellX(column); x < CellX(column) + kTileWidth; ++x) pixels.push_back(ts::SurfacePixel(x, y));
+    }
+    return pixels;
+  };
+  std::map<std::pair<int32_t, int32_t>, std::vector<uint32_t>> before;
+  for (int32_t row = 1; row <= kRows; ++row) {
+    for (int32_t column = 1; column <= kColumns; ++column) before[{column, row}] = cell_pixels(column, row);
+  }
+  std::set<std::pair<int32_t, int32_t>> hidden;
+  std::function<void()> look = [&] {
+    if (BoxesSinceStart().empty()) {  // a wait of the game's own: the question is still to come
+      script_.push_front(look);
+      return;
+    }
+    for (const auto& [cell, pixels] : before) {
+      const bool picked = cell.second == 1 && cell.first <= 2;  // marked and emptied by the pair taken
+      if (!picked && cell_pixels(cell.first, cell.second) != pixels) hidden.insert(cell);
+    }
+    ts::PushKey(tavixunit::kVkEscape);
+  };
+  ClickCell(1, 1);
+  Script(ClickActions(CellX(2) + kTileWidth / 2, CellY(1) + kTileHeight / 2));
+  Script({look});
+  Turns();
+  ASSERT_EQ(BoxesSinceStart().size(), 1u);
+  EXPECT_EQ(BoxesSinceStart()[0].text, kStuckText);
+  EXPECT_FALSE(hidden.empty());  // the question was drawn on the window
+  EXPECT_LE(hidden.size(), 8u);
+  std::set<int32_t> rows;
+  for (const auto& cell : hidden) rows.insert(cell.second);
+  EXPECT_EQ(rows.size(), 1u);
+  EXPECT_EQ(TilesLeft(), 4);
+  EXPECT_TRUE(GameAssisted());
+  EXPECT_EQ(KindCounts(), (std::map<uint8_t, int32_t>{{21, 2}, {22, 2}}));
 }
 
 TEST_F(GameAssist, AnAssistedWinIsToldAndNotOfferedTheHallOfFame) {

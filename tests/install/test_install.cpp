@@ -132,11 +132,20 @@ class InstalledGame : public ::testing::Test {
     kill(started.pid, SIGTERM);
     return WaitForEnd(started);
   }
+  // The window that shows the box of that title: the game's own window, which draws its boxes
+  // in itself and names the one it shows in a property; before it exists, the window system's
+  // box, a window of its own. 0 while no such box shows.
+  static uint64_t BoxWindow(const char* title) {
+    const uint64_t game = xv::WindowId(kWindowTitle);
+    if (game == 0) return xv::WindowId(title);
+    const std::string shown = xv::Run("xprop -id " + std::to_string(game) + " _TAVIXUNIT_MESSAGE_BOX 2>/dev/null");
+    return shown.find("= \"" + std::string(title) + "\"") != std::string::npos ? game : 0;
+  }
   // Answers the message box of that title with Return once it shows.
   static bool AnswerBox(const char* title) {
     uint64_t box = 0;
-    if (!xv::WaitUntil([&] { return (box = xv::WindowId(title)) != 0; }, kStartMs)) return false;
-    // The box takes keys a moment after it is mapped.
+    if (!xv::WaitUntil([&] { return (box = BoxWindow(title)) != 0; }, kStartMs)) return false;
+    // The box takes keys a moment after it is shown.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     xv::Run("xdotool key --window " + std::to_string(box) + " Return");
     return true;
@@ -216,7 +225,7 @@ TEST_F(InstalledGame, EachPlayerGetsAFolderOfTheirOwn) {
   EXPECT_EQ(ReadWholeFile(first_folder / "highscores.ini"), kEmptyHallOfFame);
   if (!xv::HaveTool("xdotool")) GTEST_SKIP() << "no xdotool";
   EXPECT_TRUE(ClickUntil(kSaveX, kButtonRowY, [&] { return fs::exists(first_folder / "savegame.vlm"); }));
-  EXPECT_EQ(xv::WindowId(kHallOfFameBox), 0u) << "no message at a first start";
+  EXPECT_EQ(BoxWindow(kHallOfFameBox), 0u) << "no message at a first start";
   Click(kExitX, kButtonRowY);
   EXPECT_EQ(WaitForEnd(first), 0) << ReadWholeFile(first.err);
   EXPECT_EQ(ReadWholeFile(first_folder / "highscores.ini"), kEmptyHallOfFame);
@@ -250,8 +259,8 @@ TEST_F(InstalledGame, StartedInAGameFolderPlaysThere) {
   ASSERT_TRUE(WindowShown()) << ReadWholeFile(started.err);
   EXPECT_EQ(CurrentFolderOf(started), game);
   ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(started.err);
-  Click(kSaveX, kButtonRowY);  // the board is up once the save is there
-  EXPECT_TRUE(xv::WaitUntil([&] { return fs::exists(game / "savegame.vlm"); }, kStartMs));
+  // The board is up once the save is there; a click the start-up reads away is made again.
+  EXPECT_TRUE(ClickUntil(kSaveX, kButtonRowY, [&] { return fs::exists(game / "savegame.vlm"); }));
   EXPECT_EQ(Close(started), 0);
   EXPECT_TRUE(fs::exists(game / "highscores.ini"));
   // No player's folder (the sound system may keep its own settings under HOME).
@@ -278,7 +287,7 @@ TEST_F(InstalledGame, UnwritableHomeIsReportedAndTheGameStartsAnyway) {
   ASSERT_TRUE(xv::WaitUntil(
       [&] {
         xv::Run("xdotool key --window " + std::to_string(window) + " F12");
-        return xv::WaitUntil([] { return xv::WindowId(kCloseBox) != 0; }, 500);
+        return xv::WaitUntil([] { return BoxWindow(kCloseBox) != 0; }, 500);
       },
       kStartMs));
   ASSERT_TRUE(AnswerBox(kCloseBox));

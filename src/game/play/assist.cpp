@@ -142,8 +142,9 @@ bool ShuffleTiles() {
 
 void AfterPairLeft() {
   if (TilesLeft() <= 0 || !BoardStuck()) return;
-  // A box not shown (or closed) keeps the tiles: the shuffle loses nothing of the game.
-  if (tu::ShowMessageBox(" ", kStuckText, "YES/NO", "?", "APPLICATION") == "no") {
+  // A box not shown, closed or escaped keeps the tiles: the shuffle loses nothing of the game,
+  // while "no" throws it away, so only a chosen No deals anew.
+  if (tu::ShowMessageBox(" ", kStuckText, "YES/NO", "?", "APPLICATION", "yes") == "no") {
     PlayGameSound("gong.wav");
     NewGame();
     BuildScreen();

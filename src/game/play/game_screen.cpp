@@ -101,6 +101,8 @@ void BuildScreen() {
   tavixgui::DeleteObject(kMainWindow, "NAME");
   CreateSpots();
   DrawBoard();
+  // A box asks or tells about the board: it keeps off the tiles as far as the window allows.
+  tu::SetMessageBoxAvoid({kBoardX, kBoardY, kBoardX + kColumns * kTileWidth, kBoardY + kRows * kTileHeight});
   DrawDealLine();
   ClearSelection();
   CreateButtonRow(kBoardX, kButtonRowY);

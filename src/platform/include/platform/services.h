@@ -18,6 +18,15 @@ namespace tavixunit {
 // "retry", "abort", "ignore", or "" when the box could not be shown.
 std::string ShowMessageBox(const std::string& caption, const std::string& text, const std::string& buttons,
                            const std::string& icon, const std::string& modality);
+// The same box, with the answer Escape gives named: a word of one of its buttons ("yes" where yes
+// is the answer that changes nothing); "" or a word of no button keeps the box's own.
+std::string ShowMessageBox(const std::string& caption, const std::string& text, const std::string& buttons,
+                           const std::string& icon, const std::string& modality, const std::string& escape);
+// While the main window is open, boxes are drawn in it, at its scale, and keep the keyboard focus
+// there. They are placed to hide as little of this window rectangle as they can (the board the
+// question is about); an empty rectangle, as at start: centred. Kept until changed.
+void SetMessageBoxAvoid(const Rect& rect);
+void ResetMessageBoxes();  // nothing to avoid: boxes centred
 // The window system's style number of the three words (see types.h); unknown words add nothing.
 int32_t MessageBoxStyle(const std::string& buttons, const std::string& icon, const std::string& modality);
 bool PutClipboardText(const std::string& text);  // at most the first 255 characters
