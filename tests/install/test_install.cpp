@@ -275,9 +275,14 @@ TEST_F(InstalledGame, UnwritableHomeIsReportedAndTheGameStartsAnyway) {
   uint64_t box = 0;
   ASSERT_TRUE(xv::WaitUntil([&] { return (box = xv::WindowId("Velmora")) != 0; }, kStartMs))
       << ReadWholeFile(started.err);
-  // The box takes keys a moment after it is mapped.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  xv::Run("xdotool key --window " + std::to_string(box) + " Return");
+  // The box takes keys a moment after it is mapped, later on a busy machine: Return until it goes.
+  ASSERT_TRUE(xv::WaitUntil(
+      [&] {
+        xv::Run("xdotool key --window " + std::to_string(box) + " Return");
+        return xv::WaitUntil([] { return xv::WindowId("Velmora") == 0; }, 300);
+      },
+      kStartMs))
+      << ReadWholeFile(started.err);
   ASSERT_TRUE(WindowShown()) << ReadWholeFile(started.err);
   EXPECT_EQ(CurrentFolderOf(started), Data());
   ASSERT_TRUE(AnswerBox(kHallOfFameBox)) << ReadWholeFile(started.err);
