@@ -534,6 +534,21 @@ bool EnsureCanvas() {
   return true;
 }
 
+// The window at its own scale, where the program placed it (outside full screen).
+void PlaceAtWindowScale() {
+  const int32_t s = view::WindowScale();
+  SDL_SetWindowSize(state.window, state.canvas_w * s, state.canvas_h * s);
+  SDL_SetWindowPosition(state.window, view::WindowX() * s, view::WindowY() * s);
+}
+
+// The shape and the whole canvas shown again after the window changed its size or scale.
+void ShowWhole() {
+  ShowShape();
+  state.changed = true;
+  state.whole = true;
+  Present(true);
+}
+
 }  // namespace
 
 void ChangeScale(int32_t scale) {
@@ -545,14 +560,10 @@ void ChangeScale(int32_t scale) {
   int32_t screen_w = 0;
   int32_t screen_h = 0;
   PhysicalScreenSize(screen_w, screen_h);
-  const int32_t s = view::Rescale(scale, screen_w, screen_h);
+  view::Rescale(scale, screen_w, screen_h);
   if (view::Full()) return;  // the window keeps the screen; the new scale holds for the return
-  SDL_SetWindowSize(state.window, state.canvas_w * s, state.canvas_h * s);
-  SDL_SetWindowPosition(state.window, view::WindowX() * s, view::WindowY() * s);
-  ShowShape();
-  state.changed = true;
-  state.whole = true;
-  Present(true);
+  PlaceAtWindowScale();
+  ShowWhole();
 }
 
 void SetFullScreen(bool on, uint32_t background) {
@@ -575,14 +586,9 @@ void SetFullScreen(bool on, uint32_t background) {
     SDL_SetWindowPosition(state.window, 0, 0);
     SDL_SetWindowSize(state.window, screen_w, screen_h);
   } else {
-    const int32_t s = view::WindowScale();
-    SDL_SetWindowSize(state.window, state.canvas_w * s, state.canvas_h * s);
-    SDL_SetWindowPosition(state.window, view::WindowX() * s, view::WindowY() * s);
+    PlaceAtWindowScale();
   }
-  ShowShape();
-  state.changed = true;
-  state.whole = true;
-  Present(true);
+  ShowWhole();
 }
 
 void MinimizeWindow() {
