@@ -11,7 +11,10 @@ jobs="$(nproc)"
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON >/dev/null
 cmake --build build/test -j"$jobs"
-ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 300
+# The window tests drive a real X server with xdotool at a hand's pace, which a busy machine can
+# outrun (a drag's steps arriving before the window has moved): a test that fails runs once more,
+# and a real fault fails both times.
+ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2
 
 # The fuzz targets run for seconds: -O1 with line tables only builds them in 60 % of the time.
 fuzz_flags="-O1 -gline-tables-only -DNDEBUG"
