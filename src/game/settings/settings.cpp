@@ -128,6 +128,21 @@ std::string LineNumbersText(const std::vector<int32_t>& numbers) {
   return text + (numbers.size() == 1 ? " is" : " are") + " no name(value) line" + (numbers.size() == 1 ? "," : "s,");
 }
 
+enum class FileRead { kRead, kMissing, kTooLarge, kUnreadable };
+
+// The whole file into `text`, opened once: missing is told apart from one that cannot be read.
+FileRead ReadSettingsFile(const std::string& file, std::string& text) {
+  text.clear();
+  tavixunit::FileReader reader(file);
+  if (reader.Status() == tavixunit::FileStatus::kMissing) return FileRead::kMissing;
+  if (!reader.IsOpen()) return FileRead::kUnreadable;
+  if (reader.Size() > static_cast<int64_t>(kLargestSettingsFile)) return FileRead::kTooLarge;
+  text.resize(static_cast<size_t>(reader.Size()));
+  text.resize(reader.ReadBlock(text.data(), text.size()));
+  if (reader.Status() != tavixunit::FileStatus::kGood) return FileRead::kUnreadable;
+  return FileRead::kRead;
+}
+
 }  // namespace
 
 GameSettings& Settings() { return state.settings; }
@@ -135,15 +150,15 @@ GameSettings& Settings() { return state.settings; }
 std::vector<std::string> LoadSettings(const std::string& file) {
   std::vector<std::string> messages;
   state.settings = GameSettings{};
-  const tavixunit::FileReader probe(file);
-  if (probe.Status() == tavixunit::FileStatus::kMissing) return messages;
   std::string text;
-  if (!tavixunit::ReadFileContents(file, kLargestSettingsFile, text)) {
-    messages.push_back(file + (probe.IsOpen() && probe.Size() > static_cast<int64_t>(kLargestSettingsFile)
-                                   ? " is larger than " + tavixunit::NumberText(kLargestSettingsFile / 1024) +
-                                         " KiB: not read, the defaults are used"
-                                   : " could not be read: the defaults are used"));
-    return messages;
+  switch (ReadSettingsFile(file, text)) {
+    case FileRead::kMissing: return messages;
+    case FileRead::kTooLarge:
+      messages.push_back(file + " is larger than " + tavixunit::NumberText(kLargestSettingsFile / 1024) +
+                         " KiB: not read, the defaults are used");
+      return messages;
+    case FileRead::kUnreadable: messages.push_back(file + " could not be read: the defaults are used"); return messages;
+    case FileRead::kRead: break;
   }
   GameSettings settings;
   std::vector<int32_t> not_understood;
@@ -195,11 +210,8 @@ std::string SettingsTextKeeping(const std::string& old_text, const GameSettings&
 bool SaveSettings(const std::string& file) {
   // The player's own lines stay; a file that is there but cannot be read whole is left as it is.
   std::string old_text;
-  const tavixunit::FileReader probe(file);
-  if (probe.Status() != tavixunit::FileStatus::kMissing &&
-      !tavixunit::ReadFileContents(file, kLargestSettingsFile, old_text)) {
-    return false;
-  }
+  const FileRead read = ReadSettingsFile(file, old_text);
+  if (read != FileRead::kRead && read != FileRead::kMissing) return false;
   return tavixunit::ReplaceFileContents(file, SettingsTextKeeping(old_text, state.settings));
 }
 
