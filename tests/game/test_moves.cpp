@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,10 @@ std::string PairsText(const std::vector<CellPair>& pairs) {
 
 // Plays `pairs` on `cells` through the pairing rule; true when every one was legal in its turn and
 // the board ends empty.
-bool PlaysOut(BoardCells cells, const std::vector<CellPair>& pairs) {
+bool PlaysOut(BoardCells cells, const std::vector<CellPair>& pairs, Settle settle = Settle::kStay) {
   for (const CellPair& pair : pairs) {
     if (!PairJoins(cells, pair.one, pair.two)) return false;
-    cells[CellIndex(pair.one.column, pair.one.row)] = 0;
-    cells[CellIndex(pair.two.column, pair.two.row)] = 0;
+    RemovePair(cells, pair.one, pair.two, settle);
   }
   return std::all_of(cells.begin(), cells.end(), [](uint8_t cell) { return cell == 0; });
 }
@@ -347,6 +347,47 @@ TEST_F(Moves, SolverClearsStatedDealsWithPairsThePickTakes) {
       EXPECT_TRUE(PlaysOut(cells, solution.pairs)) << number;
     }
   }
+}
+
+// Every order of legal pairs, tried to the end: the answer a solver must give on small boards.
+bool AnyOrderClears(const BoardCells& cells, Settle settle, std::set<BoardCells>& failed) {
+  if (std::all_of(cells.begin(), cells.end(), [](uint8_t cell) { return cell == 0; })) return true;
+  if (failed.contains(cells)) return false;
+  for (const CellPair& pair : LegalPairsOn(cells)) {
+    BoardCells next = cells;
+    RemovePair(next, pair.one, pair.two, settle);
+    if (AnyOrderClears(next, settle, failed)) return true;
+  }
+  failed.insert(cells);
+  return false;
+}
+
+TEST_F(Moves, SolverWithGravityAgreesWithEveryOrderOnSmallBoards) {
+  // 24 tiles of kinds 1..12 stacked in columns 4..9 (as gravity leaves them), in many orders.
+  std::mt19937 random(7);
+  int32_t cleared = 0;
+  int32_t cleared_still = 0;
+  for (int32_t board = 0; board < 150; ++board) {
+    std::array<uint8_t, 24> tiles{};
+    for (int32_t i = 0; i < 24; ++i) tiles[i] = static_cast<uint8_t>(i % 12 + 1);
+    std::shuffle(tiles.begin(), tiles.end(), random);
+    BoardCells cells{};
+    for (int32_t i = 0; i < 24; ++i) cells[CellIndex(4 + i % 6, kRows - i / 6)] = tiles[i];
+    for (const Settle settle : {Settle::kStay, Settle::kFall}) {
+      const Solution solution = SolveBoard(cells, kSolverBudget, settle);
+      std::set<BoardCells> failed;
+      const bool clears = AnyOrderClears(cells, settle, failed);
+      ASSERT_NE(solution.answer, SolveAnswer::kUnknown) << board;
+      EXPECT_EQ(solution.answer == SolveAnswer::kCleared, clears) << board << (settle == Settle::kFall ? " falling" : "");
+      if (clears) {
+        EXPECT_TRUE(PlaysOut(cells, solution.pairs, settle)) << board;
+        if (settle == Settle::kFall) ++cleared;
+        if (settle == Settle::kStay) ++cleared_still;
+      }
+    }
+  }
+  EXPECT_GT(cleared, 0) << cleared_still;
+  EXPECT_LT(cleared, 150) << cleared_still;
 }
 
 TEST_F(Moves, DealsComeAgainByTheirNumber) {

@@ -197,5 +197,47 @@ TEST_F(Rules, CellsAndClicksOffTheBoardAreIgnored) {
   EXPECT_EQ(ResolveSelection().redraw_count, 0);
 }
 
+// Gravity on one column, written top row first: digits are tiles, '.' empty; `gone` are the rows
+// (1..7) that a pair emptied in it, 0 for none.
+TEST(Gravity, TilesAboveAnEmptiedCellFallToCloseTheGap) {
+  struct Case {
+    const char* column;
+    int32_t gone1, gone2;
+    const char* settled;
+  } cases[] = {
+      {"1234567", 7, 0, ".123456"},  // the bottom tile: all above fall one
+      {"1234567", 1, 0, ".234567"},  // the top tile: nothing above it
+      {"1234567", 3, 6, "..12457"},  // both tiles of the pair in one column
+      {"1234567", 6, 7, "..12345"},  // a pair on top of each other
+      {"1.34567", 4, 0, ".1.3567"},  // a hole above falls with the tiles
+      {"1234567", 2, 0, ".134567"},  // the tiles below stay
+  };
+  for (const Case& test : cases) {
+    BoardCells cells{};
+    for (int32_t row = 1; row <= kRows; ++row) {
+      const char c = test.column[row - 1];
+      cells[CellIndex(5, row)] = c == '.' ? kEmptyCell : static_cast<uint8_t>(c - '0');
+      cells[CellIndex(6, row)] = 9;  // a full neighbour column stays as it was
+    }
+    const Spot one{5, static_cast<uint8_t>(test.gone1)};
+    const Spot two = test.gone2 != 0 ? Spot{5, static_cast<uint8_t>(test.gone2)} : Spot{6, 7};
+    RemovePair(cells, one, two, Settle::kFall);
+    std::string column;
+    for (int32_t row = 1; row <= kRows; ++row) {
+      const uint8_t value = cells[CellIndex(5, row)];
+      column.push_back(value == kEmptyCell ? '.' : static_cast<char>('0' + value));
+    }
+    EXPECT_EQ(column, test.settled) << test.column << " less rows " << test.gone1 << "," << test.gone2;
+    if (test.gone2 == 0) {
+      EXPECT_EQ(cells[CellIndex(6, 1)], kEmptyCell) << "the other tile's column fell too";
+    }
+  }
+  BoardCells still{};
+  still.fill(4);
+  RemovePair(still, {1, 3}, {2, 3}, Settle::kStay);
+  EXPECT_EQ(still[CellIndex(1, 3)], kEmptyCell);
+  EXPECT_EQ(still[CellIndex(1, 2)], 4);
+}
+
 }  // namespace
 }  // namespace velmora

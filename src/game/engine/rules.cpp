@@ -1,6 +1,7 @@
 // The board, the deal, the selection and the pairing walk.
 #include "game/engine/rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <random>
@@ -291,6 +292,35 @@ const std::vector<RemovedPair>& RemovedPairs() { return state.removed; }
 void ClearUndoRecord() { state.removed.clear(); }
 
 void RecordRemovedPair(const RemovedPair& pair) { state.removed.push_back(pair); }
+
+// ---- Gravity -------------------------------------------------------------------------------------
+
+// The cells of `column` from the top down to row `lowest`, without the rows in `gone`, moved down
+// in their order so that they end on `lowest`; the rows freed at the top are empty.
+static void CloseColumn(BoardCells& cells, int32_t column, int32_t lowest, std::array<int32_t, 2> gone) {
+  int32_t to = lowest;
+  for (int32_t row = lowest; row >= 1; --row) {
+    if (row == gone[0] || row == gone[1]) continue;
+    cells[CellIndex(column, to--)] = cells[CellIndex(column, row)];
+  }
+  for (; to >= 1; --to) cells[CellIndex(column, to)] = kEmptyCell;
+}
+
+void CloseGaps(BoardCells& cells, Spot one, Spot two) {
+  if (!OnBoard(one.column, one.row) || !OnBoard(two.column, two.row)) return;
+  if (one.column == two.column) {
+    CloseColumn(cells, one.column, std::max(one.row, two.row), {one.row, two.row});
+    return;
+  }
+  CloseColumn(cells, one.column, one.row, {one.row, 0});
+  CloseColumn(cells, two.column, two.row, {two.row, 0});
+}
+
+void RemovePair(BoardCells& cells, Spot one, Spot two, Settle settle) {
+  cells[CellIndex(one.column, one.row)] = kEmptyCell;
+  cells[CellIndex(two.column, two.row)] = kEmptyCell;
+  if (settle == Settle::kFall) CloseGaps(cells, one, two);
+}
 
 // ---- Module --------------------------------------------------------------------------------------
 

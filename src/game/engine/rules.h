@@ -71,6 +71,14 @@ bool FindPath(Direction direction, int32_t turns, bool first, int32_t column, in
 // ResolveSelection does. Works on any board, the game's own included; empty cells never pair.
 bool PairJoins(const BoardCells& cells, Spot one, Spot two);
 
+// ---- Gravity -------------------------------------------------------------------------------------
+// How the tiles settle after a pair leaves. Without gravity they stay where they are; with it the
+// tiles above each emptied cell fall down its column to close the gap, in their order, so a hole
+// further up falls with them.
+enum class Settle { kStay, kFall };
+void CloseGaps(BoardCells& cells, Spot one, Spot two);  // after `one` and `two` were emptied
+void RemovePair(BoardCells& cells, Spot one, Spot two, Settle settle);  // empties both, then settles
+
 // ---- Undo record -----------------------------------------------------------------------------------
 // Every pair that leaves the board through ResolveSelection is kept, the latest last. A deal, a
 // cleared board, a load and a shuffle start it empty; the saved game holds none of it.

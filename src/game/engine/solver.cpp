@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace velmora {
@@ -147,9 +148,44 @@ bool Clears(Search& search) {
   return false;
 }
 
+// With gravity the tiles move, so a position is the whole board, and taking a kind at once is no
+// longer safe (the fall may close a line). A plain search over the legal pairs.
+struct BoardHash {
+  size_t operator()(const BoardCells& cells) const {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(cells.data()), cells.size()));
+  }
+};
+
+struct FallingSearch {
+  std::unordered_set<BoardCells, BoardHash> failed;
+  std::vector<CellPair> path;
+  int64_t nodes = 0;
+  int64_t budget = 0;
+  bool out_of_budget = false;
+};
+
+bool ClearsFalling(FallingSearch& search, const BoardCells& cells, int32_t tiles) {
+  if (tiles == 0) return true;
+  if (search.failed.contains(cells)) return false;
+  if (++search.nodes > search.budget) {
+    search.out_of_budget = true;
+    return false;
+  }
+  for (const CellPair& move : LegalPairsOn(cells)) {
+    BoardCells next = cells;
+    RemovePair(next, move.one, move.two, Settle::kFall);
+    search.path.push_back(move);
+    if (ClearsFalling(search, next, tiles - 2)) return true;
+    search.path.pop_back();
+    if (search.out_of_budget) return false;
+  }
+  search.failed.insert(cells);
+  return false;
+}
+
 }  // namespace
 
-Solution SolveBoard(const BoardCells& cells, int64_t node_budget) {
+Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle) {
   Search search;
   search.cells = cells;
   search.budget = node_budget;
@@ -163,6 +199,16 @@ Solution SolveBoard(const BoardCells& cells, int64_t node_budget) {
   // A kind with an odd count always keeps one tile that nothing can take.
   if (std::any_of(search.counts.begin(), search.counts.end(), [](int32_t count) { return count % 2 != 0; })) {
     solution.answer = SolveAnswer::kNoSolution;
+    return solution;
+  }
+  if (settle == Settle::kFall) {
+    FallingSearch falling;
+    falling.budget = node_budget;
+    const bool cleared = ClearsFalling(falling, cells, search.tiles);
+    solution.nodes = falling.nodes;
+    solution.answer = cleared ? SolveAnswer::kCleared
+                              : (falling.out_of_budget ? SolveAnswer::kUnknown : SolveAnswer::kNoSolution);
+    if (cleared) solution.pairs = std::move(falling.path);
     return solution;
   }
   const bool cleared = Clears(search);

@@ -23,9 +23,10 @@ struct Solution {
   int64_t nodes = 0;            // boards looked at
 };
 
-// Searches `cells` for an order of pairs that empties it. An empty board is cleared by no pairs;
-// a kind with an odd count of tiles can never be cleared and answers "no" at once.
-Solution SolveBoard(const BoardCells& cells, int64_t node_budget = kSolverBudget);
+// Searches `cells` for an order of pairs that empties it, the tiles settling after each pair as
+// `settle` says. An empty board is cleared by no pairs; a kind with an odd count of tiles can never
+// be cleared and answers "no" at once.
+Solution SolveBoard(const BoardCells& cells, int64_t node_budget = kSolverBudget, Settle settle = Settle::kStay);
 
 // ---- The solver's command line -----------------------------------------------------------------
 constexpr int32_t kSolvedExit = 0;
