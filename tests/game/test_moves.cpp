@@ -378,7 +378,8 @@ TEST_F(Moves, SolverWithGravityAgreesWithEveryOrderOnSmallBoards) {
       std::set<BoardCells> failed;
       const bool clears = AnyOrderClears(cells, settle, failed);
       ASSERT_NE(solution.answer, SolveAnswer::kUnknown) << board;
-      EXPECT_EQ(solution.answer == SolveAnswer::kCleared, clears) << board << (settle == Settle::kFall ? " falling" : "");
+      EXPECT_EQ(solution.answer == SolveAnswer::kCleared, clears)
+          << board << (settle == Settle::kFall ? " falling" : "");
       if (clears) {
         EXPECT_TRUE(PlaysOut(cells, solution.pairs, settle)) << board;
         if (settle == Settle::kFall) ++cleared;

@@ -76,7 +76,7 @@ bool PairJoins(const BoardCells& cells, Spot one, Spot two);
 // tiles above each emptied cell fall down its column to close the gap, in their order, so a hole
 // further up falls with them.
 enum class Settle { kStay, kFall };
-void CloseGaps(BoardCells& cells, Spot one, Spot two);  // after `one` and `two` were emptied
+void CloseGaps(BoardCells& cells, Spot one, Spot two);                  // after `one` and `two` were emptied
 void RemovePair(BoardCells& cells, Spot one, Spot two, Settle settle);  // empties both, then settles
 
 // ---- Undo record -----------------------------------------------------------------------------------

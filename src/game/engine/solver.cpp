@@ -206,8 +206,8 @@ Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle)
     falling.budget = node_budget;
     const bool cleared = ClearsFalling(falling, cells, search.tiles);
     solution.nodes = falling.nodes;
-    solution.answer = cleared ? SolveAnswer::kCleared
-                              : (falling.out_of_budget ? SolveAnswer::kUnknown : SolveAnswer::kNoSolution);
+    solution.answer =
+        cleared ? SolveAnswer::kCleared : (falling.out_of_budget ? SolveAnswer::kUnknown : SolveAnswer::kNoSolution);
     if (cleared) solution.pairs = std::move(falling.path);
     return solution;
   }
