@@ -37,6 +37,7 @@ struct State {
   std::mt19937 generator;
   uint32_t deal_number = 0;
   std::vector<RemovedPair> removed;  // the undo record, latest last
+  Settle settle = Settle::kStay;     // how the game's board settles after a pair
   // The board the pairing walk reads: the game's own, or one handed to PairJoins.
   const BoardCells* walk_cells = nullptr;
 };
@@ -321,6 +322,10 @@ void RemovePair(BoardCells& cells, Spot one, Spot two, Settle settle) {
   cells[CellIndex(two.column, two.row)] = kEmptyCell;
   if (settle == Settle::kFall) CloseGaps(cells, one, two);
 }
+
+void SetGameSettle(Settle settle) { state.settle = settle; }
+
+Settle GameSettle() { return state.settle; }
 
 // ---- Module --------------------------------------------------------------------------------------
 

@@ -78,6 +78,8 @@ bool PairJoins(const BoardCells& cells, Spot one, Spot two);
 enum class Settle { kStay, kFall };
 void CloseGaps(BoardCells& cells, Spot one, Spot two);                  // after `one` and `two` were emptied
 void RemovePair(BoardCells& cells, Spot one, Spot two, Settle settle);  // empties both, then settles
+void SetGameSettle(Settle settle);  // how the game's own board settles (a setting; kStay after a reset)
+Settle GameSettle();
 
 // ---- Undo record -----------------------------------------------------------------------------------
 // Every pair that leaves the board through ResolveSelection is kept, the latest last. A deal, a

@@ -231,9 +231,9 @@ std::string SpotText(Spot spot) { return std::to_string(spot.column) + "," + std
 
 }  // namespace
 
-std::string SolveText(const BoardCells& cells, int32_t& exit_code) {
+std::string SolveText(const BoardCells& cells, int32_t& exit_code, Settle settle) {
   std::string text = "moves left: " + std::to_string(LegalPairsOn(cells).size()) + "\n";
-  const Solution solution = SolveBoard(cells);
+  const Solution solution = SolveBoard(cells, kSolverBudget, settle);
   switch (solution.answer) {
     case SolveAnswer::kCleared:
       for (const CellPair& pair : solution.pairs) text += SpotText(pair.one) + " " + SpotText(pair.two) + "\n";

@@ -36,6 +36,6 @@ constexpr int32_t kUnknownExit = 3;
 
 // The text --solve prints for a board: "moves left: N", then one pair a line as "c1,r1 c2,r2" in
 // the order they leave the board, or "no solution" or "unknown"; `exit_code` gets its code.
-std::string SolveText(const BoardCells& cells, int32_t& exit_code);
+std::string SolveText(const BoardCells& cells, int32_t& exit_code, Settle settle = Settle::kStay);
 
 }  // namespace velmora
