@@ -244,6 +244,11 @@ namespace internal {
 
 void ResetInputState() { state = State{}; }
 
+void NoteRelease(const backend::Event& event) {
+  if (event.kind == backend::EventKind::kKeyUp) NoteKey(event.vk, false);
+  if (event.kind == backend::EventKind::kButtonUp) NoteKey(ButtonKeyCode(event.button), false);
+}
+
 void WindowProcedure(const backend::Event& event) {
   switch (event.kind) {
     case backend::EventKind::kKeyDown:

@@ -13,6 +13,9 @@ namespace tavixunit::internal {
 
 // The window procedure: turns one event into the state cells (input.cpp).
 void WindowProcedure(const backend::Event& event);
+// A key or button let go while something else took the events (a message box): the program's key
+// state no longer holds it down, and nothing else of the event reaches the program.
+void NoteRelease(const backend::Event& event);
 
 // The window system's close: the program's close handler, then the end with code 0 (window.cpp).
 [[noreturn]] void CloseFromWindowSystem();

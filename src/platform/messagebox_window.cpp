@@ -273,6 +273,8 @@ int32_t AnswerBox(const Canvas& canvas, const WindowBox& box, const WindowBoxPla
     backend::Event event;
     backend::WaitEvent(event);
     const Looks before = looks;
+    // A key or button that went down before the box and comes up on it is not held afterwards.
+    NoteRelease(event);
     switch (event.kind) {
       case backend::EventKind::kKeyDown:
         if (event.vk == kVkShift) shift = true;

@@ -106,6 +106,30 @@ TEST_F(WindowBox, KeysMoveTheFocusAndAnswer) {
   }
 }
 
+// The key that opened a box (Space on a button, say) comes up while the box holds the events: the
+// program must not go on seeing it held, or the button would act again and again.
+TEST_F(WindowBox, KeysAndButtonsLetGoOnTheBoxAreNotHeldAfterIt) {
+  Open();
+  for (const int32_t vk : {tu::kVkSpace, tu::kVkLeftButton}) {
+    SCOPED_TRACE(vk);
+    if (vk == tu::kVkSpace) {
+      ts::PushKeyDown(vk);
+    } else {
+      ts::PushButton(1, true);
+    }
+    tu::PumpMessages(1);
+    ASSERT_TRUE(tu::KeyDown(vk));
+    if (vk == tu::kVkSpace) {
+      ts::PushKeyUp(vk);
+    } else {
+      ts::PushButton(1, false);
+    }
+    ts::PushKey(tu::kVkEscape);
+    EXPECT_EQ(tu::ShowMessageBox("c", "Go on?", "OK", "i", ""), "ok");
+    EXPECT_FALSE(tu::KeyDown(vk));
+  }
+}
+
 TEST_F(WindowBox, AClickAnswersOnlyWhenPressAndReleaseMeetOnOneButton) {
   Open();
   const ti::WindowBoxPlan plan = Plan("YES/NO/CANCEL");
