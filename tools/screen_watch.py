@@ -37,10 +37,16 @@ class XImage(ctypes.Structure):  # the leading fields of Xlib's XImage
 ALL_PLANES = 0xFFFFFFFFFFFFFFFF
 Z_PIXMAP = 2
 
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
-root = x11.XDefaultRootWindow(display)
+display = None
+root = None
+
+
+def open_display():
+    global display, root
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit("cannot open the display")
+    root = x11.XDefaultRootWindow(display)
 
 
 def grab(x, y, width, height):
@@ -60,27 +66,33 @@ def wait_until(ms):
         time.sleep(0.001)
 
 
-mode = sys.argv[1]
-if mode == "change":
-    x, y, from_ms, limit_ms = int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])
-    wait_until(from_ms)
-    first = grab(x, y, 1, 1)
-    while now_ms() < limit_ms:
-        if grab(x, y, 1, 1) != first:
-            print(round(now_ms()))
-            sys.exit()
-        time.sleep(0.001)
-elif mode == "still":
-    start_ms, limit_ms = float(sys.argv[2]), float(sys.argv[3])
-    width, height = x11.XDisplayWidth(display, 0), x11.XDisplayHeight(display, 0)
-    last = grab(0, 0, width, height)
-    changed = now_ms()
-    while now_ms() < limit_ms:
-        picture = grab(0, 0, width, height)
-        if picture != last:
-            last, changed = picture, now_ms()
-        elif now_ms() - changed >= 1000:
-            print(round(changed))
-            sys.exit()
-        time.sleep(0.001)
-sys.exit(1)
+def main():
+    open_display()
+    mode = sys.argv[1]
+    if mode == "change":
+        x, y, from_ms, limit_ms = int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])
+        wait_until(from_ms)
+        first = grab(x, y, 1, 1)
+        while now_ms() < limit_ms:
+            if grab(x, y, 1, 1) != first:
+                print(round(now_ms()))
+                sys.exit()
+            time.sleep(0.001)
+    elif mode == "still":
+        start_ms, limit_ms = float(sys.argv[2]), float(sys.argv[3])
+        width, height = x11.XDisplayWidth(display, 0), x11.XDisplayHeight(display, 0)
+        last = grab(0, 0, width, height)
+        changed = now_ms()
+        while now_ms() < limit_ms:
+            picture = grab(0, 0, width, height)
+            if picture != last:
+                last, changed = picture, now_ms()
+            elif now_ms() - changed >= 1000:
+                print(round(changed))
+                sys.exit()
+            time.sleep(0.001)
+    sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

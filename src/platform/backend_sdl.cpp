@@ -651,12 +651,15 @@ Pixels Surface() {
 
 void SurfaceChanged() { state.changed = true; }
 
-void Present(bool immediately) {
-  if (!state.changed || state.window == nullptr) return;
+namespace {
+
+// Puts the changed pixels on the screen; false when some are still held back for the next present.
+bool PresentPixels(bool immediately) {
+  if (!state.changed || state.window == nullptr) return true;
   const uint32_t now = Now();
-  if (!immediately && now - state.last_present < kPresentIntervalMs) return;
+  if (!immediately && now - state.last_present < kPresentIntervalMs) return false;
   SDL_Surface* surface = WindowSurface();
-  if (surface == nullptr) return;
+  if (surface == nullptr) return true;
   if (state.shadow == nullptr || (view::Scale() == 1 && !view::Full())) {
     // At 1x the whole window goes to the server as it always did: finding the changed rows
     // would cost about what sending the unchanged ones does.
@@ -670,6 +673,14 @@ void Present(bool immediately) {
   state.changed = false;
   state.whole = false;
   state.last_present = now;
+  return true;
+}
+
+}  // namespace
+
+void Present(bool immediately) {
+  // A sound waiting for the device starts only once the pixels drawn before it are shown.
+  if (PresentPixels(immediately)) StartWaitingSound();
 }
 
 // ---- Pointer and keyboard -------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backend_sdl_window.h"
 #include "platform/files.h"
 
 namespace tavixunit::backend {
@@ -29,6 +30,7 @@ struct State {
   SDL_AudioSpec device_format{};
   bool failed = false;  // the last open failed, at failed_at
   uint32_t failed_at = 0;
+  std::string waiting;  // a sound asked for while no device was open, played once the pixels are shown
 };
 
 State state;
@@ -106,7 +108,9 @@ bool LoadSound(const std::string& path, std::vector<uint8_t>& samples) {
 
 }  // namespace
 
-void PlaySoundFile(const std::string& path) {
+namespace {
+
+void PlayNow(const std::string& path) {
   std::vector<uint8_t> samples;
   if (!LoadSound(path, samples)) return;
   SDL_ClearQueuedAudio(state.device);
@@ -116,7 +120,28 @@ void PlaySoundFile(const std::string& path) {
   SDL_PauseAudioDevice(state.device, 0);
 }
 
+}  // namespace
+
+// With a device open, or no window to show anything in, the sound starts at once; otherwise the
+// device opens beside the drawing, once what the program drew up to its next wait is on the screen.
+void PlaySoundFile(const std::string& path) {
+  if (state.device != 0 || SdlMainWindow() == nullptr) {
+    state.waiting.clear();
+    PlayNow(path);
+    return;
+  }
+  state.waiting = path;
+}
+
+void StartWaitingSound() {
+  if (state.waiting.empty()) return;
+  const std::string path = std::move(state.waiting);
+  state.waiting.clear();
+  PlayNow(path);
+}
+
 void StopSound() {
+  state.waiting.clear();
   if (state.device != 0) SDL_ClearQueuedAudio(state.device);
 }
 
@@ -131,7 +156,9 @@ int32_t QueuedSoundMs() {
 void ReleaseDrainedSound() {
   if (state.device == 0 || SDL_GetQueuedAudioSize(state.device) != 0) return;
   StopAudio();
+  const std::string waiting = std::move(state.waiting);
   state = State{};
+  state.waiting = waiting;
 }
 
 }  // namespace tavixunit::backend

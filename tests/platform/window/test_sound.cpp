@@ -21,9 +21,14 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/draw.h"
 #include "platform/services.h"
+#include "platform/window.h"
+#include "xvfb.h"
 
 namespace tu = tavixunit;
+
+namespace xv = velmora::xvfb;
 
 namespace {
 
@@ -160,6 +165,31 @@ TEST(RealSound, DrainedDeviceLeavesNoAudioThreadAndTheNextSoundPlays) {
     EXPECT_EQ(ThreadCount(), threads) << "round " << round;
     EXPECT_TRUE(HasLoudSample(raw)) << "round " << round;
   }
+  std::remove(raw.c_str());
+  std::remove(tone.c_str());
+}
+
+// Opening a device can take a tenth of a second without a sound server: a sound asked for in a
+// window waits until what was drawn is on the screen, and starts at the program's next wait.
+TEST(RealSound, InAWindowTheDeviceOpensOnceTheDrawingIsShown) {
+  const std::string tone = WriteTone(::testing::TempDir() + "velmora_tone6.wav");
+  const std::string raw = ::testing::TempDir() + "velmora_disk_audio6.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  tu::StopSound();
+  tu::backend::ReleaseDrainedSound();
+  std::remove(raw.c_str());
+  if (!xv::Start()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_TRUE(tu::CreateMainWindow("sound", 200, 100, 0));
+  tu::PlaySoundFile(tone);
+  tu::FillScreen(tu::MakeColour(10, 200, 10));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device opened before the drawing was shown";
+  tu::Pause(0);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  tu::Pause(400);
+  EXPECT_TRUE(HasLoudSample(raw));
+  tu::StopSound();
+  tu::backend::ReleaseDrainedSound();
   std::remove(raw.c_str());
   std::remove(tone.c_str());
 }
