@@ -2,7 +2,8 @@
 """One clock for a start: launches the program, stamps the window's map (xev on the root window)
 and reads a pixel of the splash from the server about every half millisecond for 1.5 s; the
 pixel's last change in that time is when the splash came. Prints "map splash" in ms from the
-launch, or "- -". All times are this process's own: separate processes' clocks need not agree.
+launch, or "- -". The program starts only once this watcher is up: on a busy machine Python
+itself can take seconds to start, longer than the whole time measured.
 
   splash_time.py X Y COMMAND...
 """
