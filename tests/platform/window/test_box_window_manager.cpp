@@ -1,6 +1,6 @@
-// A box over the game's window where players meet it: under a window manager (openbox), which
-// places, frames and focuses windows itself. The box is answered from the keyboard and the focus
-// is on the game's window before and after it.
+// The game's window where players meet it: under a window manager (openbox), which places, frames
+// and focuses windows itself. A box is answered from the keyboard with the focus on the game's
+// window before and after it, and full screen and back returns the window to where it was moved.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -77,6 +77,44 @@ TEST(BoxUnderWindowManager, ReturnAnswersAndTheFocusStaysOnTheGame) {
   std::system(("(" + script + ") >/dev/null 2>&1 &").c_str());
   EXPECT_EQ(tu::ShowMessageBox("Velmora..", "Enjoy :)", "OK", "", "APPLICATION"), "ok");
   EXPECT_TRUE(FocusComesTo(window)) << "focus on " << Focus() << ", not the game's " << window;
+  tu::backend::CloseWindow();
+}
+
+// Where the window is on the screen, as the window manager reports it: "x,y" of its top left.
+std::string Place(uint64_t window) {
+  const std::string geometry = xv::Run("xdotool getwindowgeometry " + std::to_string(window));
+  const size_t at = geometry.find("Position: ");
+  if (at == std::string::npos) return "";
+  return geometry.substr(at + 10, geometry.find(' ', at + 10) - at - 10);
+}
+
+bool PlaceBecomes(uint64_t window, const std::string& place) {
+  return xv::WaitUntil(
+      [&] {
+        while (tu::WaitForInput(20)) tu::PumpOneMessage();
+        return Place(window) == place;
+      },
+      10000);
+}
+
+// Full screen and back returns the window to where the player (through the window manager) had
+// moved it, also when a window manager places windows itself.
+TEST(BoxUnderWindowManager, FullScreenAndBackKeepsTheWindowsPlace) {
+  if (!xv::Start() || !xv::HaveTool("xdotool") || !xv::HaveTool("xprop") || !xv::HaveTool("openbox")) {
+    GTEST_SKIP() << "no Xvfb, xdotool, xprop or openbox";
+  }
+  const WindowManager manager;
+  ASSERT_TRUE(manager.Running());
+  tu::ResetPlatformState();
+  ASSERT_TRUE(tu::CreateMainWindow("Velmora place test", 400, 300, 0));
+  const uint64_t window = xv::WindowId("Velmora place test");
+  ASSERT_NE(window, 0u);
+  xv::Run("xdotool windowmove " + std::to_string(window) + " 100 80");
+  ASSERT_TRUE(PlaceBecomes(window, "100,80")) << Place(window);
+  tu::SetFullScreen(true, 0);
+  ASSERT_TRUE(PlaceBecomes(window, "0,0")) << Place(window);
+  tu::SetFullScreen(false, 0);
+  EXPECT_TRUE(PlaceBecomes(window, "100,80")) << "back at " << Place(window);
   tu::backend::CloseWindow();
 }
 
