@@ -340,6 +340,16 @@ TEST_F(SettingsWindow, EveryTextReadsInBothSkins) {
                 tavixgui::kReadableContrast)
           << skin << " " << choice;
     }
+    // The open list of a drop-down: plain lines in the readable ink on the window's colour, the
+    // line under the pointer or the arrows in the skin's button text on its menu colour.
+    const uint32_t list_ground = tavixgui::SkinColour(tavixgui::kColourWindowBackground);
+    EXPECT_GE(tavixgui::ContrastRatio(tavixgui::ReadableTextColour(0, list_ground), list_ground),
+              tavixgui::kReadableContrast)
+        << skin << " list line";
+    EXPECT_GE(tavixgui::ContrastRatio(tavixgui::SkinColour(tavixgui::kColourButtonTextSkin),
+                                      tavixgui::SkinColour(tavixgui::kColourMenuActive)),
+              tavixgui::kReadableContrast)
+        << skin << " chosen list line";
     // Button captions on the stretched middle of the button.
     const int32_t cap = qim::PictureProperty("btncleft", "SIZEX");
     for (const char* button : {kOkButton, kCancelButton}) {
