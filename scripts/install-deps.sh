@@ -18,8 +18,9 @@ packages=(
   x11-xkb-utils
   # openbox: a small window manager, so a box test also runs where players meet boxes.
   openbox
-  # The install tests: desktop-file-validate for the menu entry, dpkg-shlibdeps for the .deb.
-  desktop-file-utils dpkg-dev
+  # The install tests: desktop-file-validate for the menu entry, appstreamcli for the software
+  # centres' entry, dpkg-shlibdeps for the .deb.
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -183,11 +183,11 @@ class InstalledGame : public ::testing::Test {
 
 TEST_F(InstalledGame, LayoutHoldsProgramDataMenuEntryIconsAndManual) {
   EXPECT_EQ(access(Program().c_str(), X_OK), 0);
-  for (const char* file :
-       {"share/velmora/ancient", "share/velmora/velmora", "share/velmora/velmorawin", "share/velmora/instructions.jpg",
-        "share/velmora/Sounds/gong.wav", "share/velmora/Resources/skin1/colours.dat",
-        "share/velmora/Resources/skin2/metrics.dat", "share/velmora/Resources/Pointers/Arrow.cur",
-        "share/applications/velmora.desktop", "share/man/man6/velmora.6.gz"}) {
+  for (const char* file : {"share/velmora/ancient", "share/velmora/velmora", "share/velmora/velmorawin",
+                           "share/velmora/instructions.jpg", "share/velmora/Sounds/gong.wav",
+                           "share/velmora/Resources/skin1/colours.dat", "share/velmora/Resources/skin2/metrics.dat",
+                           "share/velmora/Resources/Pointers/Arrow.cur", "share/applications/velmora.desktop",
+                           "share/metainfo/org.example.velmora.metainfo.xml", "share/man/man6/velmora.6.gz"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / file) && fs::file_size(prefix_ / file) > 0) << file;
   }
   for (const char* size : {"48", "128", "256"}) {
