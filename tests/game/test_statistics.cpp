@@ -41,16 +41,14 @@ class Statistics : public GameTest {
     SetBoard({{5, 4, 7}, {6, 4, 7}});
     ts::AdvanceTime(static_cast<uint32_t>(ms));
     ClickCell(5, 4);
-    ClickCell(6, 4);
-    Turns();
-    GameTurn();  // the win
+    ClickCell(6, 4);  // the turn after the pair finds the board cleared
   }
   void Keys(std::vector<int32_t> keys) {
     for (int32_t vk : keys) Script({[vk] { ts::PushKey(vk); }});
     Turns();
   }
   static const ModeRecord& Kept(GameMode mode) { return ModeOf(GameRecord(), mode); }
-  static std::string Caption(const std::string& name) { return tavixgui::GetObjectProperty(name, "EXTRA1"); }
+  static std::string Caption(const std::string& name) { return tavixgui::GetObjectProperty(name, "VALUE"); }
 };
 
 TEST_F(Statistics, AWinAndAGameLeftAreKeptAndTheBestShowsBesideTheDeal) {
@@ -83,8 +81,6 @@ TEST_F(Statistics, AWinAndAGameLeftAreKeptAndTheBestShowsBesideTheDeal) {
   Keys({'H'});
   ClickCell(1, 1);
   ClickCell(2, 1);
-  Turns();
-  GameTurn();
   EXPECT_EQ(Kept(GameMode::kPlain).assisted, 1);
   EXPECT_EQ(Kept(GameMode::kPlain).won, 2);
   EXPECT_EQ(Kept(GameMode::kPlain).win_times.size(), 1u);
@@ -146,7 +142,6 @@ TEST_F(Statistics, ALoadedGameIsAGameOfItsOwnWithoutADeal) {
   ClickCell(2, 1);
   ClickCell(4, 4);
   ClickCell(5, 5);
-  GameTurn();
   ASSERT_EQ(Kept(GameMode::kPlain).won, 1);
   EXPECT_FALSE(Kept(GameMode::kPlain).last_games.back().deal.has_value());
   EXPECT_GE(Kept(GameMode::kPlain).best, kLoadPenalty);
@@ -199,7 +194,8 @@ TEST_F(Statistics, KeysAndTheHallOfFameListOpenTheWindowAndEscapeClosesIt) {
   }
   // The list's last line offers the window; T there opens it.
   bool open = false;
-  ClickButton("highscores");
+  Script(ClickActions(tavixgui::GetObjectMetric("highscores", "X1") + 10,
+                      tavixgui::GetObjectMetric("highscores", "Y1") + 10));
   Script({[] { ts::PushKey('T'); }, [&] {
             open = tavixgui::FindObject(kStatisticsWindow) > 0;
             ts::PushKey(tu::kVkEscape);
@@ -212,8 +208,11 @@ TEST_F(Statistics, ResetAsksFirstAndTheWindowsModeButtonsAndDailyDealWork) {
   Start();
   AddGame(GameRecord(), GameMode::kPlain, {kToday, 1, 1000, GameResult::kWon});
   ASSERT_TRUE(SaveRecord());
-  const auto press = [this](const char* name) {
-    Script(ClickActions(tavixgui::GetObjectMetric(name, "X1") + 6, tavixgui::GetObjectMetric(name, "Y1") + 6));
+  // A click on one of the window's buttons, given while the window waits.
+  const auto press = [](const char* name) {
+    ts::PushMotion(tavixgui::GetObjectMetric(name, "X1") + 6, tavixgui::GetObjectMetric(name, "Y1") + 6);
+    ts::PushButton(1, true);
+    ts::PushButton(1, false);
   };
   std::string heading;
   Script({[] { ts::PushKey('T'); }});
