@@ -105,11 +105,12 @@ TEST_F(RecordOnScreen, AWonGameChangesTheWindowsFigures) {
 TEST_F(RecordOnScreen, TheWindowInBothSkins) {
   velmora::Record record;
   for (int32_t k = 0; k < 64; ++k) {
-    const velmora::GameResult result = k % 9 == 4   ? velmora::GameResult::kAbandoned
+    const velmora::GameResult result = k % 9 == 4    ? velmora::GameResult::kAbandoned
                                        : k % 11 == 7 ? velmora::GameResult::kAssisted
                                                      : velmora::GameResult::kWon;
     const int32_t time = 95'000 - k * 600 + (k * 7919) % 40'000;
-    velmora::AddGame(record, velmora::GameMode::kPlain, {20261101 + k % 28, static_cast<uint32_t>(1000 + k), time, result});
+    velmora::AddGame(record, velmora::GameMode::kPlain,
+                     {20261101 + k % 28, static_cast<uint32_t>(1000 + k), time, result});
   }
   for (const std::string skin : {"skin1", "skin2"}) {
     game_->WriteFile("enviroment.nfo", "skin(" + skin + ")\n");

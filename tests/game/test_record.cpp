@@ -48,9 +48,7 @@ TEST(RecordArithmetic, FiguresOfATableOfGames) {
   } cases[] = {
       {"none", {}, {0, 0, 0, 0, 0, 0, 0, 0}},
       {"one win", {Game(kWon, 90000)}, {1, 1, 0, 0, 90000, 90000, 1, 1}},
-      {"odd count: the middle time",
-       {Game(kWon, 300), Game(kWon, 100), Game(kWon, 200)},
-       {3, 3, 0, 0, 100, 200, 3, 3}},
+      {"odd count: the middle time", {Game(kWon, 300), Game(kWon, 100), Game(kWon, 200)}, {3, 3, 0, 0, 100, 200, 3, 3}},
       {"even count: the mean of the middle two, rounded down",
        {Game(kWon, 400), Game(kWon, 100), Game(kWon, 201), Game(kWon, 300)},
        {4, 4, 0, 0, 100, 250, 4, 4}},
@@ -66,8 +64,8 @@ TEST(RecordArithmetic, FiguresOfATableOfGames) {
     Record record;
     for (const PlayedGame& game : c.games) AddGame(record, GameMode::kGravity, game);
     const ModeRecord& kept = ModeOf(record, GameMode::kGravity);
-    const Expected got{kept.started, kept.won,  kept.assisted,        kept.abandoned,
-                       kept.best,    MedianWinTime(kept), kept.run, kept.best_run};
+    const Expected got{kept.started,        kept.won, kept.assisted, kept.abandoned, kept.best,
+                       MedianWinTime(kept), kept.run, kept.best_run};
     EXPECT_EQ(std::tie(got.started, got.won, got.assisted, got.abandoned, got.best, got.median, got.run, got.best_run),
               std::tie(c.expected.started, c.expected.won, c.expected.assisted, c.expected.abandoned, c.expected.best,
                        c.expected.median, c.expected.run, c.expected.best_run))
@@ -195,7 +193,11 @@ TEST_F(RecordFile, ForeignAndDamagedFilesAreKeptAsideWholeAndANewRecordBegins) {
       {"the Hall of Fame", "Zorvahen\r\nUse the force..\r\ndata(1,a,b,1000,0,0)\r\n", "is not a Velmora record"},
       {"empty", "", "is not a Velmora record"},
       {"a later version", "velmora-record 2\nmode plain\n", "is not a Velmora record"},
-      {"binary", std::string("\x7f" "ELF\0\1\2", 7), "is not a Velmora record"},
+      {"binary",
+       std::string("\x7f"
+                   "ELF\0\1\2",
+                   7),
+       "is not a Velmora record"},
       {"a letter in a count", good + "mode plain started 1x won 0 assisted 0 abandoned 0 best 0 run 0 best_run 0\n",
        "is damaged at line"},
       {"an unknown line", good + "colour red\n", "is damaged at line"},
@@ -294,9 +296,7 @@ class RecordPlots : public ::testing::Test {
 TEST_F(RecordPlots, TheLineOfAKnownSeriesWithItsBestMarked) {
   const std::vector<int32_t> times = {60000, 30000, 90000, 45000};
   // Across: 108 + 304 * k / 3; down: 252 - 144 * time / 90000.
-  const struct {
-    int32_t x, y;
-  } points[] = {{108, 156}, {209, 204}, {310, 108}, {412, 180}};
+  const struct { int32_t x, y; } points[] = {{108, 156}, {209, 204}, {310, 108}, {412, 180}};
   for (size_t k = 0; k < times.size(); ++k) {
     EXPECT_EQ(PlotX(kArea, static_cast<int32_t>(k), 4), points[k].x) << k;
     EXPECT_EQ(PlotY(kArea, times[k], 90000), points[k].y) << k;
@@ -340,9 +340,7 @@ TEST_F(RecordPlots, TheHistogramOfAKnownSeries) {
 
   DrawWinTimeHistogram(kArea, times, kColours);
   // Bars of 304 / 12 pixels (less the gap), as tall as 3, 2 and 1 of 3 against the inside's 144.
-  const struct {
-    int32_t bin, top;
-  } bars[] = {{0, 108}, {5, 156}, {11, 204}};
+  const struct { int32_t bin, top; } bars[] = {{0, 108}, {5, 156}, {11, 204}};
   for (const auto& bar : bars) {
     const int32_t middle = (BarLeft(kArea, bar.bin) + BarRight(kArea, bar.bin)) / 2;
     EXPECT_EQ(BarTop(kArea, counts[static_cast<size_t>(bar.bin)], 3), bar.top) << bar.bin;

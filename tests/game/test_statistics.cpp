@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "game/files/command_line.h"
-#include "game/files/user_folder.h"
 #include "game/files/record.h"
+#include "game/files/user_folder.h"
 #include "game/play/assist.h"
 #include "game/play/game_record.h"
 #include "game/play/statistics_window.h"
@@ -119,8 +119,7 @@ TEST_F(Statistics, TheDailyDealByItsKeyAndByTheCommandLine) {
   EXPECT_EQ(argc, 1);
   NewGame();
   EXPECT_EQ(DealNumber(), DailyDealNumber(kToday));
-  EXPECT_EQ(DealLineText(),
-            "Daily 2026-12-18   your best " + halloffame::TimeText(GameRecord().days[0].time));
+  EXPECT_EQ(DealLineText(), "Daily 2026-12-18   your best " + halloffame::TimeText(GameRecord().days[0].time));
   for (const std::vector<std::string>& wrong :
        {std::vector<std::string>{"--daily", "--deal", "5"}, std::vector<std::string>{"--solve", "--daily"}}) {
     std::vector<std::string> rest = wrong;
@@ -150,7 +149,8 @@ TEST_F(Statistics, ALoadedGameIsAGameOfItsOwnWithoutADeal) {
 TEST_F(Statistics, TheWindowShowsTheFiguresOfEachMode) {
   Start();
   Record& record = GameRecord();
-  for (const int32_t time : {90'000, 60'000, 75'000}) AddGame(record, GameMode::kPlain, {kToday, 1, time, GameResult::kWon});
+  for (const int32_t time : {90'000, 60'000, 75'000})
+    AddGame(record, GameMode::kPlain, {kToday, 1, time, GameResult::kWon});
   AddGame(record, GameMode::kPlain, {kToday, 2, 5, GameResult::kAbandoned});
   AddGame(record, GameMode::kDaily, {kToday - 1, DailyDealNumber(kToday - 1), 80'000, GameResult::kWon});
   AddGame(record, GameMode::kDaily, {kToday, DailyDealNumber(kToday), 70'000, GameResult::kAssisted});
@@ -184,7 +184,8 @@ TEST_F(Statistics, KeysAndTheHallOfFameListOpenTheWindowAndEscapeClosesIt) {
   StartWithFullHallOfFame();
   for (const int32_t key : {int32_t{'T'}, tu::kVkF1 + 3}) {
     bool open = false;
-    Script({[key] { ts::PushKey(key); }, [&] {
+    Script({[key] { ts::PushKey(key); },
+            [&] {
               open = tavixgui::FindObject(kStatisticsWindow) > 0;
               ts::PushKey(tu::kVkEscape);
             }});
@@ -196,7 +197,8 @@ TEST_F(Statistics, KeysAndTheHallOfFameListOpenTheWindowAndEscapeClosesIt) {
   bool open = false;
   Script(ClickActions(tavixgui::GetObjectMetric("highscores", "X1") + 10,
                       tavixgui::GetObjectMetric("highscores", "Y1") + 10));
-  Script({[] { ts::PushKey('T'); }, [&] {
+  Script({[] { ts::PushKey('T'); },
+          [&] {
             open = tavixgui::FindObject(kStatisticsWindow) > 0;
             ts::PushKey(tu::kVkEscape);
           }});
@@ -248,8 +250,9 @@ TEST_F(Statistics, ADamagedFileIsToldInOneLineAtTheStart) {
   const auto& boxes = ts::MessageBoxesShown();
   ASSERT_FALSE(boxes.empty());
   const auto found = std::find_if(boxes.begin(), boxes.end(), [](const ts::ShownMessageBox& box) {
-    return box.text == "statistics.txt is damaged at line 2: it is kept as statistics-damaged.txt, and a new record "
-                       "is started.";
+    return box.text ==
+           "statistics.txt is damaged at line 2: it is kept as statistics-damaged.txt, and a new record "
+           "is started.";
   });
   EXPECT_NE(found, boxes.end());
   EXPECT_EQ(velmora_test::ReadWholeFile("statistics-damaged.txt"), "velmora-record 1\nnonsense\n");

@@ -1,6 +1,6 @@
 // The game's own command-line options, read before the folder is entered: `--deal N` starts the
-// deal of that number, `--daily` today's daily deal, `--solve [FILE]` prints how a saved game can be cleared and ends without a
-// window. Everything else is left for the rest of the command line's reading.
+// deal of that number, `--daily` today's daily deal, `--solve [FILE]` prints how a saved game can be cleared and ends
+// without a window. Everything else is left for the rest of the command line's reading.
 #pragma once
 
 #include <cstdint>

@@ -126,12 +126,12 @@ bool ReadModeLine(const std::vector<std::string>& words, Record& record) {
   if (words.size() != 16 || !ReadMode(words[1], mode)) return false;
   ModeRecord& kept = ModeOf(record, mode);
   const std::array<std::pair<const char*, int32_t*>, 7> fields = {{{"started", &kept.started},
-                                                                    {"won", &kept.won},
-                                                                    {"assisted", &kept.assisted},
-                                                                    {"abandoned", &kept.abandoned},
-                                                                    {"best", &kept.best},
-                                                                    {"run", &kept.run},
-                                                                    {"best_run", &kept.best_run}}};
+                                                                   {"won", &kept.won},
+                                                                   {"assisted", &kept.assisted},
+                                                                   {"abandoned", &kept.abandoned},
+                                                                   {"best", &kept.best},
+                                                                   {"run", &kept.run},
+                                                                   {"best_run", &kept.best_run}}};
   for (size_t k = 0; k < fields.size(); ++k) {
     if (words[2 + 2 * k] != fields[k].first || !ReadInt(words[3 + 2 * k], *fields[k].second)) return false;
   }
@@ -193,8 +193,7 @@ bool ReadLine(const std::vector<std::string>& words, Record& record) {
 // A free name beside the file for a file set aside: statistics-damaged.txt, then -2, -3 ...
 std::string AsideName() {
   for (int32_t k = 1; k <= kAsideNames; ++k) {
-    const std::string name =
-        std::string(kAsideStem) + (k == 1 ? "" : "-" + std::to_string(k)) + kAsideExtension;
+    const std::string name = std::string(kAsideStem) + (k == 1 ? "" : "-" + std::to_string(k)) + kAsideExtension;
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(name, error))) return name;
   }
@@ -288,8 +287,8 @@ DayRun DailyRun(const Record& record, int32_t today) {
 }
 
 const DailyResult* DayOf(const Record& record, int32_t date) {
-  const auto found = std::find_if(record.days.begin(), record.days.end(),
-                                  [date](const DailyResult& day) { return day.date == date; });
+  const auto found =
+      std::find_if(record.days.begin(), record.days.end(), [date](const DailyResult& day) { return day.date == date; });
   return found == record.days.end() ? nullptr : &*found;
 }
 
@@ -335,8 +334,8 @@ std::string RecordText(const Record& record) {
       text += "\n";
     }
     for (const PlayedGame& game : mode.last_games) {
-      text += "game " + name + " " + DateText(game.date) + " " + (game.deal ? std::to_string(*game.deal) : "-") +
-              " " + std::to_string(game.time) + " " + kResultNames[static_cast<size_t>(game.result)] + "\n";
+      text += "game " + name + " " + DateText(game.date) + " " + (game.deal ? std::to_string(*game.deal) : "-") + " " +
+              std::to_string(game.time) + " " + kResultNames[static_cast<size_t>(game.result)] + "\n";
     }
     for (const auto& [deal, time] : mode.deal_best) {
       text += "deal " + name + " " + std::to_string(deal) + " " + std::to_string(time) + "\n";

@@ -45,8 +45,8 @@ struct ModeRecord {
   int32_t won = 0;       // every win, with help or without
   int32_t assisted = 0;  // the wins with help among them
   int32_t abandoned = 0;
-  int32_t best = 0;      // the best win without help in ms; 0: none yet
-  int32_t run = 0;       // wins in a row up to the last game (help or not); an abandoned game ends it
+  int32_t best = 0;  // the best win without help in ms; 0: none yet
+  int32_t run = 0;   // wins in a row up to the last game (help or not); an abandoned game ends it
   int32_t best_run = 0;
   std::vector<int32_t> win_times;         // wins without help, oldest first, the last kKeptWinTimes
   std::vector<PlayedGame> last_games;     // oldest first, the last kLastGames

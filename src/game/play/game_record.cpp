@@ -21,9 +21,9 @@ constexpr char kRecordCaption[] = "Statistics..";
 struct State {
   bool following = false;  // a game is on the board and not yet kept
   GameMode mode = GameMode::kPlain;
-  std::optional<uint32_t> deal;  // none for a loaded game
-  int32_t date = 0;              // the day the game was dealt
-  int32_t start_tiles = 0;       // tiles when it began: fewer now means a pair was taken
+  std::optional<uint32_t> deal;         // none for a loaded game
+  int32_t date = 0;                     // the day the game was dealt
+  int32_t start_tiles = 0;              // tiles when it began: fewer now means a pair was taken
   std::optional<uint32_t> daily_asked;  // the next deal of this number is the daily deal
   int32_t daily_date = 0;
   int32_t today = 0;  // tests' date; 0: the clock's

@@ -28,7 +28,7 @@ GameMode RecordedMode();                      // the mode of the game on the boa
 void AskDailyDeal();
 // Abandons the game in play and deals today's daily deal; the caller rebuilds the screen.
 bool PlayDailyDeal();
-int32_t Today();  // the local date as year * 10000 + month * 100 + day
+int32_t Today();                      // the local date as year * 10000 + month * 100 + day
 void SetTodayForTests(int32_t date);  // 0: the clock's date again
 
 // ---- The deal line ------------------------------------------------------------------------------------

@@ -21,10 +21,10 @@ struct PlotColours {
   uint32_t ink = 0;     // frame, line and bars
   uint32_t mark = 0;    // the best time's square
 };
-constexpr int32_t kPlotInset = 8;      // between the frame and the points or bars
-constexpr int32_t kMarkHalf = 4;       // the best time's square is 9 by 9 around its point
+constexpr int32_t kPlotInset = 8;  // between the frame and the points or bars
+constexpr int32_t kMarkHalf = 4;   // the best time's square is 9 by 9 around its point
 constexpr int32_t kHistogramBins = 12;
-constexpr int32_t kBarGap = 2;         // pixels between two bars
+constexpr int32_t kBarGap = 2;  // pixels between two bars
 
 // The point of the `index`-th of `count` times (0-based, oldest left); the top of the inside is
 // `top_time`, its bottom 0. One time alone stands in the middle.
