@@ -27,6 +27,8 @@ echo "game screens and framed windows (the tests)"
 VELMORA_README_SHOTS=$scratch ctest --test-dir "$build" -R '^Game\.' >/dev/null
 for name in board-skin1 board-skin2 win halloffame; do cp "$scratch/$name.png" "$docs/game-$name.png"; done
 for name in settings-skin1 settings-skin2; do cp "$scratch/$name.png" "$docs/$name.png"; done
+VELMORA_README_SHOTS=$scratch ctest --test-dir "$build" -R '^RecordOnScreen\.' >/dev/null
+for name in statistics-skin1 statistics-skin2; do cp "$scratch/$name.png" "$docs/$name.png"; done
 VELMORA_SCREENSHOT_DIR=$docs ctest --test-dir "$build" -R 'ShapedWindow' >/dev/null
 
 echo "widget gallery and contact sheet"

@@ -3,14 +3,17 @@
 #include "game/state.h"
 
 #include "game/engine/state.h"
+#include "game/files/record.h"
 #include "game/files/user_folder.h"
 #include "game/play/assist.h"
 #include "game/play/board_keys.h"
 #include "game/play/game_flow.h"
+#include "game/play/game_record.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
 #include "game/play/pause.h"
 #include "game/play/screen_options.h"
+#include "game/play/statistics_window.h"
 #include "game/settings/settings.h"
 #include "game/settings/settings_window.h"
 #include "game/settings/skin_choice.h"
@@ -30,6 +33,9 @@ void ResetGameState() {
   ResetScreenOptions();
   ResetPause();
   ResetBoardKeys();
+  ResetRecord();
+  ResetGameRecord();
+  ResetStatisticsWindow();
 }
 
 }  // namespace velmora

@@ -67,10 +67,10 @@ void DrawRule(int32_t y, int32_t step) {
 
 }  // namespace
 
-void ShowHallOfFame() {
+std::string ShowHallOfFame(const std::string& more) {
   if (EntryCount() == 0) {
     tavixunit::ShowMessageBox("Hall of Fame..", "There are no highscores yet !", "OK", "I", "APPLICATION");
-    return;
+    return "";
   }
   const int32_t step = tavixunit::TextHeight("A") + 1;
   // Every used slot by its own number: the slots can have gaps, so the count says nothing of
@@ -101,11 +101,11 @@ void ShowHallOfFame() {
     WriteColumns(y += step, tavixunit::NumberText(slot), entry.name, entry.motto, TimeText(entry.time));
   }
   DrawRule(y += step, step);
-  const std::string any_key = "(any key to continue)";
+  const std::string any_key = more.empty() ? "(any key to continue)" : "(any key to continue; " + more + ")";
   tavixunit::WriteAt((kListX1 + kListX2 - tavixunit::TextWidth(any_key)) / 2, y += step, any_key);
   tavixunit::Pause(kListPause);
   tavixunit::SetTextColour(text_colour);
-  tavixunit::WaitKey();
+  return tavixunit::WaitKey();
 }
 
 }  // namespace halloffame

@@ -7,11 +7,13 @@
 #include "game/play/actions.h"
 #include "game/play/assist.h"
 #include "game/play/pause.h"
+#include "game/play/statistics_window.h"
 #include "game_fixture.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "halloffame/dialogs.h"
 #include "halloffame/halloffame.h"
+#include "platform/text.h"
 #include "platform/types.h"
 
 namespace velmora::testing {
@@ -129,6 +131,18 @@ class Contrast : public GameTest {
       ts::PushKey(tavixunit::kVkSpace);
     }});
     Turns();
+
+    // The Statistics window of daily games, which has every line: each figure, caption and button.
+    for (const int32_t time : {61'000, 95'500, 72'250}) {
+      AddGame(GameRecord(), GameMode::kDaily, {20261218, 20261218, time, GameResult::kWon});
+    }
+    BuildStatisticsWindow(GameMode::kDaily);
+    MeasureCaption("statistics" + in, "Statistics", 130, 60);
+    for (int32_t slot = 1; slot <= tavixgui::ObjectCount(); ++slot) {
+      const tavixgui::ObjectRecord& object = tavixgui::ObjectSlot(slot);
+      if (!object.name.starts_with("statistics_") || object.name == kStatisticsWindow) continue;
+      MeasureObject("statistics" + in, object.name, tavixunit::EqualsIgnoreCase(object.type, "comment") ? 0 : 4);
+    }
   }
 
   void Check() {

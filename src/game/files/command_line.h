@@ -1,6 +1,6 @@
 // The game's own command-line options, read before the folder is entered: `--deal N` starts the
-// deal of that number, `--solve [FILE]` prints how a saved game can be cleared and ends without a
-// window. Everything else is left for the rest of the command line's reading.
+// deal of that number, `--daily` today's daily deal, `--solve [FILE]` prints how a saved game can be cleared and ends
+// without a window. Everything else is left for the rest of the command line's reading.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +15,11 @@ namespace velmora {
 // ---- Options ------------------------------------------------------------------------------------------
 struct PlayOptions {
   std::optional<uint32_t> deal;  // --deal N
+  bool daily = false;            // --daily
   bool solve = false;            // --solve
   std::string solve_file;        // its FILE; "" for the saved game of the game folder
 };
-// Takes --deal N and --solve [FILE] out of `arguments` into `options`; "" when they were fine, else
+// Takes --deal N, --daily and --solve [FILE] out of `arguments` into `options`; "" when they were fine, else
 // the one line that says what is wrong.
 std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& options);
 std::optional<uint32_t> ReadDealNumber(const std::string& text);  // decimal 0..4294967295, digits only

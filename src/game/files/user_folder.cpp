@@ -133,7 +133,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: velmora [--help | --version | --deal N | --scale N | --solve [FILE]]\n"
+  return "Usage: velmora [--help | --version | --deal N | --daily | --scale N | --solve [FILE]]\n"
          "\n"
          "Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
          "of at most two turns joins them through empty cells, and clear the board against the clock.\n"
@@ -141,6 +141,7 @@ std::string HelpText() {
          "  --help     show this text and end\n"
          "  --version  show the version and end\n"
          "  --deal N   play the deal of number N (shown in the About box and above the board)\n"
+         "  --daily    play today's daily deal, the same for every player on that day\n"
          "  --scale N  show every pixel as an N x N block (1, 2 or 3; also --scale=N) instead of the\n"
          "             largest scale that fits; one that does not fit gives the largest that does\n"
          "  --solve [FILE]  print the moves left and one way to clear a saved game (savegame.vlm of\n"
@@ -154,7 +155,7 @@ std::string HelpText() {
          "  F12         close the game, after a question, without saving\n"
          "\n"
          "The player's files (the Hall of Fame highscores.ini, the saved game savegame.vlm, the\n"
-         "settings settings.nfo and enviroment.nfo) are kept in\n"
+         "settings settings.nfo and enviroment.nfo, the statistics statistics.txt) are kept in\n"
          "$XDG_DATA_HOME/velmora, or ~/.local/share/velmora when XDG_DATA_HOME is not set.\n"
          "Started inside a game folder, Velmora plays in that folder instead.\n";
 }

@@ -8,10 +8,12 @@
 #include "game/files/saved_game.h"
 #include "game/play/assist.h"
 #include "game/play/game_flow.h"
+#include "game/play/game_record.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
 #include "game/play/pause.h"
 #include "game/play/screen_options.h"
+#include "game/play/statistics_window.h"
 #include "game/settings/settings_window.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
@@ -51,7 +53,9 @@ bool LoadFromFile() {
   // The clock moves even when the file then cannot be loaded.
   SetStartTime(ClockNow() - kLoadPenalty);
   PlayGameSound("multipop.wav");
+  EndRecordedGame();
   LoadGame(kSaveGameFile);
+  BeginRecordedGame(true);
   return true;
 }
 
@@ -73,9 +77,16 @@ bool ShowInstructions() {
   return true;
 }
 
+bool OpenStatistics() {
+  if (ShowStatisticsWindow() == StatisticsExit::kDailyDeal) PlayDailyDeal();
+  return true;
+}
+
 bool ShowHighScores() {
   PlayGameSound("multipop.wav");
-  halloffame::ShowHallOfFame();
+  // The list leads on to the player's own record.
+  const std::string key = tu::UpperCase(halloffame::ShowHallOfFame("T for your statistics"));
+  if (key == "T" || key == "F4") OpenStatistics();
   return true;
 }
 
@@ -95,7 +106,7 @@ constexpr ActionKey kNoKey{};
 
 // The stated eight first, in their order; then the helps and Settings, which end the row. Actions
 // without a caption have no button.
-const std::array<Action, 14> kActions = {{
+const std::array<Action, 16> kActions = {{
     {"new", "New", kNoKey, kNoKey, false, AfterAction::kRebuild, DealNew, nullptr, nullptr, "deal a new game"},
     {kSoundButton, kSoundOnCaption, kNoKey, kNoKey, false, AfterAction::kGoOn, SwitchSound, nullptr, SoundCaption,
      "switch the sounds"},
@@ -168,6 +179,26 @@ const std::array<Action, 14> kActions = {{
      MaximiseClicked,
      nullptr,
      "full screen on or off"},
+    {"statistics",
+     nullptr,
+     {'T', ControlKey::kUp, "T"},
+     {tu::kVkF1 + 3, ControlKey::kAny, "F4"},
+     false,
+     AfterAction::kRebuild,
+     OpenStatistics,
+     nullptr,
+     nullptr,
+     "open the Statistics window: your record in every mode"},
+    {"daily",
+     nullptr,
+     {tu::kVkF1 + 5, ControlKey::kAny, "F6"},
+     kNoKey,
+     false,
+     AfterAction::kRebuild,
+     PlayDailyDeal,
+     nullptr,
+     nullptr,
+     "deal today's daily deal, the same for every player"},
 }};
 
 bool KeyPressed(const ActionKey& key) {

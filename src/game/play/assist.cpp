@@ -8,6 +8,7 @@
 #include "game/engine/solver.h"
 #include "game/play/actions.h"
 #include "game/play/game_flow.h"
+#include "game/play/game_record.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
 #include "game/settings/settings.h"
@@ -158,7 +159,7 @@ void ExpireHint() {
 }
 
 void DrawDealLine() {
-  const std::string text = DealText();
+  const std::string text = DealLineText();
   const int32_t right = kBoardX + kColumns * kTileWidth;
   const uint32_t colour = tu::TextColour();
   const int32_t mode = tu::BackgroundMode();

@@ -11,6 +11,7 @@
 #include "game/play/actions.h"
 #include "game/play/assist.h"
 #include "game/play/board_keys.h"
+#include "game/play/game_record.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
 #include "game/play/pause.h"
@@ -54,6 +55,7 @@ void ShowWin() {
   tu::ShowMessageBox(" ", assisted ? AssistedWinText(WinText(play_time)) : WinText(play_time), "OK", "I",
                      "APPLICATION");
   const int32_t time = ClampedTime(play_time);
+  RecordWin(time, assisted);
   if (!assisted && halloffame::QualifyingRank(time) != 0) halloffame::HallOfFameEntry("", "", time);
   NewGame();
   BuildScreen();
@@ -157,6 +159,7 @@ void StartGame() {
 
   LoadTileSheet();
   halloffame::LoadHallOfFame();
+  LoadGameRecord();
 
   PlayGameSound("gong.wav");
   tavixgui::CreateObject(kMainWindow, "window", kGameTitle, "", "", "", 0, 0, kWindowWidth, kWindowHeight);
@@ -195,12 +198,15 @@ void GameTurn() {
 }
 
 void NewGame() {
+  EndRecordedGame();
   ClearBoard();
   DealGameBoard();
   state.start_time = ClockNow();
+  BeginRecordedGame(false);
 }
 
 void ExitGame() {
+  EndRecordedGame();
   halloffame::SaveHallOfFame();
   tu::DestroyMainWindow();
 }
