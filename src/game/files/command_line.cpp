@@ -94,13 +94,13 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
 // ============================================================================================
 int32_t RunSolve(const std::string& file) {
   const std::string name = file.empty() ? DefaultSaveGame() : file;
-  const SavedBoard saved = ReadSavedBoard(name);
+  const SavedBoard saved = ReadSavedBoard(name, SavedBoardCheck::kSolver);
   if (saved.status != SavedBoardStatus::kRead) {
     std::fprintf(stderr, "velmora: %s\n", saved.message.c_str());
     return kWrongUseExit;
   }
   int32_t exit_code = kWrongUseExit;
-  std::fputs(SolveText(saved.cells, exit_code).c_str(), stdout);
+  std::fputs(SolveText(saved.cells, exit_code, GameSettle()).c_str(), stdout);
   return exit_code;
 }
 
