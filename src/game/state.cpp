@@ -6,6 +6,7 @@
 #include "game/files/user_folder.h"
 #include "game/play/assist.h"
 #include "game/play/board_keys.h"
+#include "game/play/demo.h"
 #include "game/play/game_flow.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
@@ -20,6 +21,7 @@ namespace velmora {
 void ResetGameState() {
   ResetEngineState();
   ResetAssist();
+  ResetDemo();
   ResetGameScreen();
   ResetGameSound();
   ResetGameFlow();

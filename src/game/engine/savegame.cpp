@@ -102,7 +102,8 @@ SavedBoard ReadSavedBoard(const std::string& file_name, SavedBoardCheck check) {
     saved.cells[k - 1] = cell.value;
   }
   // A board without tiles would be won at once, with the load's three minutes as a winning time.
-  if (check == SavedBoardCheck::kGame && std::all_of(saved.cells.begin(), saved.cells.end(), [](uint8_t cell) { return cell == kEmptyCell; })) {
+  if (check == SavedBoardCheck::kGame &&
+      std::all_of(saved.cells.begin(), saved.cells.end(), [](uint8_t cell) { return cell == kEmptyCell; })) {
     saved.message = bad_file + "it holds no tiles..";
     return saved;
   }

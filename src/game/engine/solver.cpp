@@ -79,8 +79,9 @@ struct Search {
   std::unordered_set<CellSet, CellSetHash> failed;  // positions known not to clear
   std::vector<CellPair> path;
   std::vector<uint8_t> banned = std::vector<uint8_t>(kCells * kCells, 0);  // by PairCode
-  std::array<int32_t, kKindValues> kind_bans{};  // banned pairs per kind
+  std::array<int32_t, kKindValues> kind_bans{};                            // banned pairs per kind
   PairFilter allowed;  // the pairs not banned, for the locked tiles' test
+  const std::atomic<bool>* stop = nullptr;
   int64_t nodes = 0;
   int64_t budget = 0;
   bool out_of_budget = false;
@@ -204,7 +205,7 @@ bool ClearsAfter(Search& search, const std::vector<CellPair>& pairs) {
 bool Clears(Search& search) {
   if (search.tiles == 0) return true;
   if (search.failed.contains(search.occupied)) return false;
-  if (++search.nodes > search.budget) {
+  if (++search.nodes > search.budget || (search.stop != nullptr && search.stop->load(std::memory_order_relaxed))) {
     search.out_of_budget = true;
     return false;
   }
@@ -245,6 +246,7 @@ bool Clears(Search& search) {
 struct FallingSearch {
   std::unordered_set<CellSet, CellSetHash> failed;
   std::vector<CellPair> path;
+  const std::atomic<bool>* stop = nullptr;
   int64_t nodes = 0;
   int64_t budget = 0;
   bool out_of_budget = false;
@@ -255,7 +257,7 @@ bool ClearsFalling(FallingSearch& search, const BoardCells& cells, const BoardCe
                    int32_t count) {
   if (count == 0) return true;
   if (search.failed.contains(left)) return false;
-  if (++search.nodes > search.budget) {
+  if (++search.nodes > search.budget || (search.stop != nullptr && search.stop->load(std::memory_order_relaxed))) {
     search.out_of_budget = true;
     return false;
   }
@@ -286,8 +288,9 @@ bool ClearsFalling(FallingSearch& search, const BoardCells& cells, const BoardCe
 
 }  // namespace
 
-Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle) {
+Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle, const std::atomic<bool>* stop) {
   Search search;
+  search.stop = stop;
   search.allowed = [&search](int32_t one, int32_t two) { return search.banned[PairCode(one, two)] == 0; };
   search.cells = cells;
   search.budget = node_budget;
@@ -306,6 +309,7 @@ Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle)
   if (settle == Settle::kFall) {
     FallingSearch falling;
     falling.budget = node_budget;
+    falling.stop = stop;
     BoardCells tiles{};
     for (int32_t index = 0; index < kCells; ++index) {
       if (cells[index] != kEmptyCell) tiles[index] = static_cast<uint8_t>(index + 1);

@@ -6,6 +6,7 @@
 // it always ends, with "unknown" when the budget ran out first.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace velmora {
 // ---- Solver ------------------------------------------------------------------------------------------
 constexpr int64_t kSolverBudget = 200000;  // nodes: boards looked at; no stated deal 0..9,999 needs it
 
+constexpr int64_t kHintSolverBudget = 1500;  // nodes a hint waits for (some tens of ms) before searching on aside
+
 enum class SolveAnswer { kCleared, kNoSolution, kUnknown };
 
 struct Solution {
@@ -29,7 +32,10 @@ struct Solution {
 // Searches `cells` for an order of pairs that empties it, the tiles settling after each pair as
 // `settle` says. An empty board is cleared by no pairs; a kind with an odd count of tiles can never
 // be cleared and answers "no" at once.
-Solution SolveBoard(const BoardCells& cells, int64_t node_budget = kSolverBudget, Settle settle = Settle::kStay);
+// `stop`, when given, is read at every node: once it holds true the search ends "unknown" (a
+// search on another thread is called off this way; the solver touches no state but its own).
+Solution SolveBoard(const BoardCells& cells, int64_t node_budget = kSolverBudget, Settle settle = Settle::kStay,
+                    const std::atomic<bool>* stop = nullptr);
 
 // ---- The solver's command line -----------------------------------------------------------------
 constexpr int32_t kSolvedExit = 0;

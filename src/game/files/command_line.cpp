@@ -10,6 +10,7 @@
 #include "game/engine/solver.h"
 #include "game/files/user_folder.h"
 #include "game/play/assist.h"
+#include "game/play/demo.h"
 
 namespace velmora {
 
@@ -51,6 +52,8 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
       if (k + 1 >= arguments.size()) return "velmora: --deal needs a deal number";
       options.deal = ReadDealNumber(arguments[++k]);
       if (!options.deal) return "velmora: --deal takes a number from 0 to 4294967295, not '" + arguments[k] + "'";
+    } else if (argument == "--demo") {
+      options.demo = true;
     } else if (argument == "--solve") {
       options.solve = true;
       // A FILE is whatever follows that is not an option.
@@ -61,6 +64,7 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
   }
   if (options.solve && !rest.empty()) return "velmora: --solve takes only a file, not '" + rest.front() + "'";
   if (options.solve && options.deal) return "velmora: --solve and --deal do not go together";
+  if (options.solve && options.demo) return "velmora: --solve and --demo do not go together";
   arguments = std::move(rest);
   return "";
 }
@@ -75,13 +79,15 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
   }
   if (options.solve) return RunSolve(options.solve_file);
   if (options.deal) SetFirstDeal(*options.deal);
-  // Only --deal and its number are left to take out: the rest keeps its order.
+  if (options.demo) DemoOnFirstTurn();
+  // Only --deal with its number and --demo are left to take out: the rest keeps its order.
   int kept = 1;
   for (int k = 1; k < argc; ++k) {
     if (std::string(argv[k]) == "--deal") {
       ++k;
       continue;
     }
+    if (std::string(argv[k]) == "--demo") continue;
     argv[kept++] = argv[k];
   }
   argc = kept;
