@@ -42,7 +42,9 @@ std::optional<CellPair> NextPair() {
 
 // Two picks as two clicks make them: each cell marked, then the pair resolved.
 void PlayPair(const CellPair& pair) {
+  const Spot held = FirstSpot();  // a pick the player left held is let go
   ClearSelection();
+  if (held.column != 0) DrawCell(held.column, held.row);
   for (const Spot spot : {pair.one, pair.two}) {
     DrawSpotMark(spot.column, spot.row);
     if (SelectSpot(spot.column, spot.row) && ResolvePicks().pair_left) AfterPairLeft();
