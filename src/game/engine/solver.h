@@ -19,7 +19,7 @@ namespace velmora {
 // ---- Solver ------------------------------------------------------------------------------------------
 constexpr int64_t kSolverBudget = 200000;  // nodes: boards looked at; no stated deal 0..9,999 needs it
 
-constexpr int64_t kHintSolverBudget = 1500;  // nodes a hint waits for (some tens of ms) before searching on aside
+constexpr int64_t kHintSolverBudget = 500;  // nodes a hint waits for (some tens of ms) before searching on aside
 
 enum class SolveAnswer { kCleared, kNoSolution, kUnknown };
 
