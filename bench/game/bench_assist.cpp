@@ -104,6 +104,45 @@ void BM_Hint(benchmark::State& state) {
 }
 BENCHMARK(BM_Hint)->Unit(benchmark::kMicrosecond);
 
+// A hint's wait: the solver within the hint's budget on deals 0..999 after 0, 10, 20 and 30 pairs,
+// taken by a random player (so often off any way to clear) and timed alone; the 99th percentile and
+// the worst per stage, and how often the hint had to search on aside.
+void BM_HintByStage(benchmark::State& state) {
+  const int32_t taken_pairs = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    std::vector<double> times;
+    int32_t aside = 0;
+    std::mt19937 random(5);
+    for (uint32_t deal = 0; deal < 1000; ++deal) {
+      BoardCells cells = Deal(deal);
+      for (int32_t taken = 0; taken < taken_pairs; ++taken) {
+        const std::vector<velmora::CellPair> pairs = velmora::LegalPairsOn(cells);
+        if (pairs.empty()) break;
+        const velmora::CellPair& pair = pairs[random() % pairs.size()];
+        cells[velmora::CellIndex(pair.one.column, pair.one.row)] = 0;
+        cells[velmora::CellIndex(pair.two.column, pair.two.row)] = 0;
+      }
+      const auto start = std::chrono::steady_clock::now();
+      const velmora::Solution solution = velmora::SolveBoard(cells, velmora::kHintSolverBudget);
+      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      if (solution.answer == velmora::SolveAnswer::kUnknown) ++aside;
+    }
+    std::sort(times.begin(), times.end());
+    state.SetIterationTime(0);
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["worst_ms"] = times.back();
+    state.counters["searched_aside"] = aside;
+  }
+}
+BENCHMARK(BM_HintByStage)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(30)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // The solver on every stated deal 0..9999, each timed alone; the figures go out as counters.
 void BM_SolverOnStatedDeals(benchmark::State& state) {
   const uint32_t deal_count = DealCount();

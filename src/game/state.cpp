@@ -7,6 +7,7 @@
 #include "game/files/user_folder.h"
 #include "game/play/assist.h"
 #include "game/play/board_keys.h"
+#include "game/play/demo.h"
 #include "game/play/game_flow.h"
 #include "game/play/game_record.h"
 #include "game/play/game_screen.h"
@@ -23,6 +24,7 @@ namespace velmora {
 void ResetGameState() {
   ResetEngineState();
   ResetAssist();
+  ResetDemo();
   ResetGameScreen();
   ResetGameSound();
   ResetGameFlow();

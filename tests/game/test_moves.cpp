@@ -391,6 +391,96 @@ TEST_F(Moves, SolverWithGravityAgreesWithEveryOrderOnSmallBoards) {
   EXPECT_LT(cleared, 150) << cleared_still;
 }
 
+// Blocks of 6 by 4 tiles of kinds with two, four and six tiles in the middle of the board: the search's shortcuts
+// (whole kinds at once, pairs banned after failing, locked tiles) against every order of pairs.
+TEST_F(Moves, SolverAgreesWithEveryOrderOnBoardsOfLargerKinds) {
+  std::mt19937 random(33);
+  int32_t cleared = 0;
+  int32_t locked_seen = 0;
+  for (int32_t board = 0; board < 300; ++board) {
+    std::vector<uint8_t> tiles;
+    for (uint8_t kind = 1; tiles.size() < 24; ++kind) {
+      const size_t count = std::min<size_t>(2 * (1 + random() % 3), 24 - tiles.size());
+      tiles.insert(tiles.end(), count, kind);
+    }
+    std::vector<int32_t> places;
+    for (int32_t row = 3; row <= 6; ++row) {
+      for (int32_t column = 4; column <= 9; ++column) places.push_back(CellIndex(column, row));
+    }
+    std::shuffle(places.begin(), places.end(), random);
+    BoardCells cells{};
+    for (size_t i = 0; i < tiles.size(); ++i) cells[places[i]] = tiles[i];
+    std::set<BoardCells> failed;
+    const bool clears = AnyOrderClears(cells, Settle::kStay, failed);
+    const Solution solution = SolveBoard(cells);
+    ASSERT_NE(solution.answer, SolveAnswer::kUnknown) << board;
+    EXPECT_EQ(solution.answer == SolveAnswer::kCleared, clears) << board;
+    if (clears) {
+      ++cleared;
+      EXPECT_TRUE(PlaysOut(cells, solution.pairs)) << board << ": " << PairsText(solution.pairs);
+    }
+    // A lock is a proof: a board with locked tiles never clears.
+    if (HasLockedTiles(cells, LegalPairsOn(cells))) {
+      ++locked_seen;
+      EXPECT_FALSE(clears) << board;
+    }
+  }
+  EXPECT_GT(cleared, 0);
+  EXPECT_LT(cleared, 300);
+  EXPECT_GT(locked_seen, 0);
+}
+
+TEST_F(Moves, LockedTilesOnDrawnBoards) {
+  struct Case {
+    const char* what;
+    Picture board;
+    bool locked;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a crossed square", kCrossedSquare, true},
+      {"a crossed square with a third tile of each kind outside it",
+       {"A...........", "............", "....AB......", "....BA......", "............", "............",
+        "B..........."}, false},
+      {"a crossed square walled in by a free pair", {"............", "...CCC......", "...CAB......",
+                                                      "...CBA......", "...CCC......", "............",
+                                                      "............"}, true},
+      {"an open board", {"A..........A", "............", "..B....B....", "............", "............",
+                         "............", "............"}, false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const BoardCells cells = CellsOf(c.board);
+    EXPECT_EQ(HasLockedTiles(cells, LegalPairsOn(cells)), c.locked) << c.what;
+    std::set<BoardCells> failed;
+    if (c.locked) EXPECT_FALSE(AnyOrderClears(cells, Settle::kStay, failed)) << c.what;
+  }
+}
+
+// What --solve prints: the pairs that can leave now, the line between, then the way or the answer.
+TEST_F(Moves, SolveTextListsThePairsNowThenTheWay) {
+  struct Case {
+    const char* what;
+    Picture board;
+    const char* text;
+    int32_t exit_code;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a cleared board", kEmpty, "moves left: 0\nsolution:\n", kSolvedExit},
+      {"two pairs", {"AB..........", "............", "............", "............", "............",
+                     "............", "B..........A"},
+       "moves left: 2\n1,1 12,7\n2,1 1,7\nsolution:\n1,1 12,7\n2,1 1,7\n", kSolvedExit},
+      {"a crossed square", kCrossedSquare, "moves left: 0\nsolution:\nno solution\n", kNoSolutionExit},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    int32_t exit_code = -1;
+    EXPECT_EQ(SolveText(CellsOf(c.board), exit_code), c.text) << c.what;
+    EXPECT_EQ(exit_code, c.exit_code) << c.what;
+  }
+}
+
 TEST_F(Moves, DealsComeAgainByTheirNumber) {
   tavixunit::testing::SetTickCount(4321);
   DealBoard();

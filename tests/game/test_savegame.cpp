@@ -153,6 +153,34 @@ TEST_F(SavedGame, BadFileIsReportedAndKeepsTheRunningGame) {
   }
 }
 
+// The game loads any cell value as it stands; the solver refuses a kind no deal gives, by its
+// line, and takes a board without tiles as cleared.
+TEST_F(SavedGame, SolverReadingRefusesUndealtKindsAndTakesAnEmptyBoard) {
+  struct Case {
+    const char* what;
+    std::string content;
+    bool game_reads;
+    const char* solver_message;  // "" when the solver reads it too
+  };
+  const Case cases[] = {
+      {"dealt kinds", Lines(42, "1") + Lines(42, "43"), true, ""},
+      {"no tiles", Lines(84, "0"), false, ""},
+      {"kind 36", Lines(12, "1") + "36\r\n" + Lines(71, "1"), true,
+       "Could not load savegame.vlm , line 13 holds 36, a kind no deal gives (1 to 43 without 36).."},
+      {"kind 46", Lines(83, "2") + "46\r\n", true,
+       "Could not load savegame.vlm , line 84 holds 46, a kind no deal gives (1 to 43 without 36).."},
+      {"kind 255", "255\r\n" + Lines(83, "0"), true,
+       "Could not load savegame.vlm , line 1 holds 255, a kind no deal gives (1 to 43 without 36).."},
+  };
+  for (const Case& c : cases) {
+    WriteWholeFile(kSaveGameFile, c.content);
+    EXPECT_EQ(ReadSavedBoard(kSaveGameFile).status == SavedBoardStatus::kRead, c.game_reads) << c.what;
+    const SavedBoard solver = ReadSavedBoard(kSaveGameFile, SavedBoardCheck::kSolver);
+    EXPECT_EQ(solver.status == SavedBoardStatus::kRead, std::string(c.solver_message).empty()) << c.what;
+    EXPECT_EQ(solver.message, c.solver_message) << c.what;
+  }
+}
+
 TEST_F(SavedGame, LinesAreReadLeniently) {
   // LF-only line ends, blanks before a number, anything after it up to the line limit, and lines
   // past the 84th (of any length).

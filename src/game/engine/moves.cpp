@@ -116,6 +116,12 @@ void ForEachLegalPair(const BoardCells& cells, Found found) {
   }
 }
 
+// A line between two cells on `ringed`, whatever the cells themselves hold.
+bool CellsJoin(const Ringed& ringed, int32_t one, int32_t two) {
+  if (Neighbours(std::min(one, two), std::max(one, two))) return true;
+  return ReachesJoin(ringed, ReachOf(ringed, one), ReachOf(ringed, two));
+}
+
 }  // namespace
 
 // ============================================================================================
@@ -160,6 +166,50 @@ bool BoardStuck() {
   const BoardCells cells = CurrentCells();
   const bool any_tile = std::any_of(cells.begin(), cells.end(), [](uint8_t cell) { return cell != kEmptyCell; });
   return any_tile && !HasLegalPairOn(cells);
+}
+
+// ============================================================================================
+// Locked tiles
+// ============================================================================================
+bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal, const PairFilter& allowed) {
+  std::array<bool, kCells> free{};
+  for (const CellPair& pair : legal) {
+    free[CellIndex(pair.one.column, pair.one.row)] = true;
+    free[CellIndex(pair.two.column, pair.two.row)] = true;
+  }
+  // The board of the set alone: a tile that leaves it is gone from the board too.
+  Ringed ringed;
+  std::vector<int32_t> locked;
+  std::array<std::vector<int32_t>, 256> of_kind;
+  for (int32_t index = 0; index < kCells; ++index) {
+    if (cells[index] == kEmptyCell) continue;
+    of_kind[cells[index]].push_back(index);
+    if (free[index]) continue;
+    locked.push_back(index);
+    ringed.full[(index / kColumns + 1) * kWide + index % kColumns + 1] = true;
+  }
+  for (bool changed = true; changed && !locked.empty();) {
+    changed = false;
+    for (size_t k = 0; k < locked.size();) {
+      const int32_t tile = locked[k];
+      bool joins = false;
+      for (const int32_t other : of_kind[cells[tile]]) {
+        if (other != tile && (!allowed || allowed(tile, other)) && CellsJoin(ringed, tile, other)) {
+          joins = true;
+          break;
+        }
+      }
+      if (!joins) {
+        ++k;
+        continue;
+      }
+      ringed.full[(tile / kColumns + 1) * kWide + tile % kColumns + 1] = false;
+      locked[k] = locked.back();
+      locked.pop_back();
+      changed = true;
+    }
+  }
+  return !locked.empty();
 }
 
 // ============================================================================================

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/engine/rules.h"
@@ -23,6 +24,13 @@ bool PairLegalOn(const BoardCells& cells, Spot one, Spot two);  // one pair, as 
 std::vector<CellPair> LegalPairs();                             // on the game's board
 int32_t MovesLeft();                                            // how many pairs LegalPairs gives
 bool BoardStuck();                                              // tiles left on the board and no pair among them
+
+// ---- Locked tiles ------------------------------------------------------------------------------------
+// Whether some tiles of `cells` can never leave: a set of tiles none of which reaches a partner even
+// with every tile outside the set gone. `legal` are the pairs legal now (their tiles are not
+// locked); `allowed`, when given, names the pairs (by cell index) that may still be played.
+using PairFilter = std::function<bool(int32_t, int32_t)>;
+bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal, const PairFilter& allowed = {});
 
 // ---- Shuffle ---------------------------------------------------------------------------------------
 constexpr int32_t kShuffleTries = 12;           // arrangements tried before the best one is kept

@@ -46,14 +46,6 @@ State state;
 
 bool OnBoard(int32_t column, int32_t row) { return column >= 1 && column <= kColumns && row >= 1 && row <= kRows; }
 
-bool IsDealtKind(int32_t kind) {
-  if (kind < 1 || kind > kTileKinds) return false;
-  for (int32_t undealt : kUndealtKinds) {
-    if (kind == undealt) return false;
-  }
-  return true;
-}
-
 int32_t Draw() {
   if (state.draw_source) return state.draw_source();
   return std::uniform_int_distribution<int32_t>(0, kTileKinds - 1)(state.generator);
@@ -73,6 +65,14 @@ uint8_t WalkCell(int32_t column, int32_t row) {
 int32_t CellIndex(int32_t column, int32_t row) {
   assert(OnBoard(column, row) && "cell off the board");
   return (row - 1) * kColumns + (column - 1);
+}
+
+bool IsDealtKind(int32_t kind) {
+  if (kind < 1 || kind > kTileKinds) return false;
+  for (int32_t undealt : kUndealtKinds) {
+    if (kind == undealt) return false;
+  }
+  return true;
 }
 
 // ---- Board ---------------------------------------------------------------------------------------

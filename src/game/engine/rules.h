@@ -37,6 +37,7 @@ void SetTilesLeft(int32_t count);                          // for loading
 std::string TilePictureName(int32_t kind);                 // "tile(c,r" on the sheet; kinds off 1..45 give "tile(9,5"
 BoardCells CurrentCells();                                 // a copy of the board
 int32_t CellIndex(int32_t column, int32_t row);            // place of an on-board cell in BoardCells
+bool IsDealtKind(int32_t kind);  // 1..43 without 36: the kinds a deal gives (44 and 45 are pictures only)
 
 // ---- Random source of the deal ------------------------------------------------------------------
 // A draw gives a uniform integer 0..44. By default every deal seeds a generator from the tick

@@ -63,7 +63,7 @@ bool WriteSavedBoard(const std::string& file_name) {
   return tavixunit::ReplaceFileContents(file_name, SavedBoardText(CurrentCells()));
 }
 
-SavedBoard ReadSavedBoard(const std::string& file_name) {
+SavedBoard ReadSavedBoard(const std::string& file_name, SavedBoardCheck check) {
   SavedBoard saved;
   tavixunit::FileReader file(file_name);
   if (file.Status() == tavixunit::FileStatus::kMissing || file.Status() == tavixunit::FileStatus::kRefused) {
@@ -94,10 +94,16 @@ SavedBoard ReadSavedBoard(const std::string& file_name) {
       saved.message = bad_file + "line " + tavixunit::NumberText(k) + " " + cell.problem + "..";
       return saved;
     }
+    if (check == SavedBoardCheck::kSolver && cell.value != kEmptyCell && !IsDealtKind(cell.value)) {
+      saved.message = bad_file + "line " + tavixunit::NumberText(k) + " holds " + tavixunit::NumberText(cell.value) +
+                      ", a kind no deal gives (1 to 43 without 36)..";
+      return saved;
+    }
     saved.cells[k - 1] = cell.value;
   }
   // A board without tiles would be won at once, with the load's three minutes as a winning time.
-  if (std::all_of(saved.cells.begin(), saved.cells.end(), [](uint8_t cell) { return cell == kEmptyCell; })) {
+  if (check == SavedBoardCheck::kGame &&
+      std::all_of(saved.cells.begin(), saved.cells.end(), [](uint8_t cell) { return cell == kEmptyCell; })) {
     saved.message = bad_file + "it holds no tiles..";
     return saved;
   }

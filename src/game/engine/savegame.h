@@ -22,12 +22,17 @@ bool WriteSavedBoard(const std::string& file_name);
 // that opened but cannot be read (a folder, a disk error), is too short, or holds a line longer
 // than kFileLineLimit or without a value 0..255 ("-0" is 0), or holds no tile at all, is bad.
 enum class SavedBoardStatus { kRead, kMissing, kBad };
+// How strictly the cells are read. The game takes every value 0..255 as it stands (a kind it
+// never deals is drawn with the last picture) and refuses a board without tiles, which would be won
+// at once; the solver takes an empty board (cleared by no pairs) and refuses a kind that no deal
+// gives, naming its line.
+enum class SavedBoardCheck { kGame, kSolver };
 struct SavedBoard {
   SavedBoardStatus status = SavedBoardStatus::kBad;
   BoardCells cells{};
   std::string message;  // when not read: what the player is told ("Could not open savegame.vlm")
 };
-SavedBoard ReadSavedBoard(const std::string& file_name);
+SavedBoard ReadSavedBoard(const std::string& file_name, SavedBoardCheck check = SavedBoardCheck::kGame);
 // Puts a board that was read on the game's board: values as they stand, tiles left the count of
 // non-empty cells, no undo record.
 void PutSavedBoard(const BoardCells& cells);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 
 namespace velmora {
@@ -13,11 +12,11 @@ namespace {
 
 constexpr int32_t kKindValues = 256;  // a loaded board may hold any byte as a kind
 
-// The set of occupied cells names a board position exactly: tiles never move.
-struct Occupied {
+// A set of cells, or of a board's original tiles: 84 bits.
+struct CellSet {
   uint64_t low = 0;   // cells 0..63
   uint64_t high = 0;  // cells 64..83
-  bool operator==(const Occupied&) const = default;
+  bool operator==(const CellSet&) const = default;
   void Flip(int32_t index) {
     if (index < 64) {
       low ^= uint64_t{1} << index;
@@ -26,28 +25,75 @@ struct Occupied {
     }
   }
 };
-struct OccupiedHash {
-  size_t operator()(const Occupied& set) const {
-    return std::hash<uint64_t>{}(set.low * 0x9E3779B97F4A7C15ULL ^ set.high);
+struct CellSetHash {
+  size_t operator()(const CellSet& set) const {
+    const uint64_t mixed = (set.low ^ (set.high * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(mixed ^ (mixed >> 29));
   }
-};
-
-struct Search {
-  BoardCells cells{};
-  std::array<int32_t, kKindValues> counts{};  // tiles of each kind on the board
-  Occupied occupied;
-  int32_t tiles = 0;
-  std::unordered_set<Occupied, OccupiedHash> failed;  // positions known not to clear
-  std::vector<CellPair> path;
-  int64_t nodes = 0;
-  int64_t budget = 0;
-  bool out_of_budget = false;
 };
 
 int32_t IndexOf(Spot spot) { return CellIndex(spot.column, spot.row); }
 
 Spot SpotOf(int32_t index) {
   return {static_cast<uint8_t>(index % kColumns + 1), static_cast<uint8_t>(index / kColumns + 1)};
+}
+
+int32_t PairCode(int32_t one, int32_t two) { return one < two ? one * kCells + two : two * kCells + one; }
+
+// ============================================================================================
+// Proofs that a board is dead
+// ============================================================================================
+
+// Two kinds of two tiles each, crossed in a 2 x 2 square (AB over BA): a line out of either tile
+// of a kind must pass a tile of the other or turn three times, so neither kind ever leaves.
+bool CrossedSquare(const BoardCells& cells, const std::array<int32_t, kKindValues>& counts) {
+  for (int32_t row = 0; row + 1 < kRows; ++row) {
+    for (int32_t column = 0; column + 1 < kColumns; ++column) {
+      const int32_t at = row * kColumns + column;
+      const uint8_t a = cells[at];
+      const uint8_t b = cells[at + 1];
+      if (a == kEmptyCell || b == kEmptyCell || a == b) continue;
+      if (cells[at + kColumns] == b && cells[at + kColumns + 1] == a && counts[a] == 2 && counts[b] == 2) return true;
+    }
+  }
+  return false;
+}
+
+// ============================================================================================
+// The search without gravity
+// ============================================================================================
+// Tiles never move and a pair that leaves only empties cells, so a line open now stays open: a
+// legal pair stays legal until one of its tiles goes. Three consequences make the search small.
+// - A position is its set of occupied cells (the transposition table's key).
+// - A kind whose tiles can all leave now goes at once: any way to clear the board still works
+//   with those tiles gone first.
+// - Once a pair tried first from a position has failed, no way on from that position uses that
+//   pair at all (it could have been played first), so the pairs tried after it never play it:
+//   it is banned below them. A kind whose tiles can no longer be matched without a banned pair is
+//   dead. A position failed under bans has truly failed, so the table keeps it.
+struct Search {
+  BoardCells cells{};
+  std::array<int32_t, kKindValues> counts{};  // tiles of each kind on the board
+  CellSet occupied;
+  int32_t tiles = 0;
+  std::unordered_set<CellSet, CellSetHash> failed;  // positions known not to clear
+  std::vector<CellPair> path;
+  std::vector<uint8_t> banned = std::vector<uint8_t>(kCells * kCells, 0);  // by PairCode
+  std::array<int32_t, kKindValues> kind_bans{};                            // banned pairs per kind
+  PairFilter allowed;  // the pairs not banned, for the locked tiles' test
+  const std::atomic<bool>* stop = nullptr;
+  int64_t nodes = 0;
+  int64_t budget = 0;
+  bool out_of_budget = false;
+};
+
+bool Banned(const Search& search, const CellPair& pair) {
+  return search.banned[PairCode(IndexOf(pair.one), IndexOf(pair.two))] != 0;
+}
+
+void Ban(Search& search, const CellPair& pair, uint8_t kind, bool on) {
+  search.banned[PairCode(IndexOf(pair.one), IndexOf(pair.two))] += on ? 1 : -1;
+  search.kind_bans[kind] += on ? 1 : -1;
 }
 
 void Take(Search& search, const CellPair& pair, uint8_t kind, bool out) {
@@ -63,14 +109,48 @@ void Take(Search& search, const CellPair& pair, uint8_t kind, bool out) {
 
 constexpr int32_t kMostClearedAtOnce = 6;  // a dealt kind has at most six tiles
 
-// Pairs that take every tile of `kind` off now, one after another, into `pairs`; false when no
-// order of legal pairs does. `tiles` are the kind's cells still on `cells`.
-bool ClearsKind(BoardCells& cells, std::vector<int32_t>& tiles, std::vector<CellPair>& pairs) {
+std::vector<int32_t> TilesOf(const BoardCells& cells, uint8_t kind) {
+  std::vector<int32_t> tiles;
+  for (int32_t index = 0; index < kCells; ++index) {
+    if (cells[index] == kind) tiles.push_back(index);
+  }
+  return tiles;
+}
+
+// Whether `tiles` (of one kind) can be matched in pairs without a banned one.
+bool MatchesWithoutBans(const Search& search, std::vector<int32_t>& tiles) {
+  if (tiles.empty()) return true;
+  const int32_t first = tiles.back();
+  tiles.pop_back();
+  bool matched = false;
+  for (size_t k = 0; k < tiles.size() && !matched; ++k) {
+    if (search.banned[PairCode(first, tiles[k])] != 0) continue;
+    const int32_t other = tiles[k];
+    tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(k));
+    matched = MatchesWithoutBans(search, tiles);
+    tiles.insert(tiles.begin() + static_cast<std::ptrdiff_t>(k), other);
+  }
+  tiles.push_back(first);
+  return matched;
+}
+
+bool BansKillAKind(const Search& search) {
+  for (int32_t kind = 1; kind < kKindValues; ++kind) {
+    if (search.kind_bans[kind] == 0 || search.counts[kind] == 0 || search.counts[kind] > kMostClearedAtOnce) continue;
+    std::vector<int32_t> tiles = TilesOf(search.cells, static_cast<uint8_t>(kind));
+    if (!MatchesWithoutBans(search, tiles)) return true;
+  }
+  return false;
+}
+
+// Pairs that take every tile in `tiles` (one kind) off now, one after another, into `pairs`; false
+// when no order of legal pairs that are not banned does.
+bool ClearsKind(const Search& search, BoardCells& cells, std::vector<int32_t>& tiles, std::vector<CellPair>& pairs) {
   if (tiles.empty()) return true;
   for (size_t i = 0; i < tiles.size(); ++i) {
     for (size_t j = i + 1; j < tiles.size(); ++j) {
       const CellPair pair{SpotOf(tiles[i]), SpotOf(tiles[j])};
-      if (!PairLegalOn(cells, pair.one, pair.two)) continue;
+      if (Banned(search, pair) || !PairLegalOn(cells, pair.one, pair.two)) continue;
       const uint8_t kind = cells[tiles[i]];
       const int32_t one = tiles[i];
       const int32_t two = tiles[j];
@@ -79,7 +159,7 @@ bool ClearsKind(BoardCells& cells, std::vector<int32_t>& tiles, std::vector<Cell
       tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(j));
       tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(i));
       pairs.push_back(pair);
-      if (ClearsKind(cells, tiles, pairs)) return true;
+      if (ClearsKind(search, cells, tiles, pairs)) return true;
       pairs.pop_back();
       tiles.insert(tiles.begin() + static_cast<std::ptrdiff_t>(i), one);
       tiles.insert(tiles.begin() + static_cast<std::ptrdiff_t>(j), two);
@@ -90,44 +170,54 @@ bool ClearsKind(BoardCells& cells, std::vector<int32_t>& tiles, std::vector<Cell
   return false;
 }
 
-// A kind whose tiles can all leave now can go at once: taking them only empties cells, so every
-// line of a way to clear the rest stays open, and no later choice needs them. The pairs, or none.
+// A kind whose tiles can all leave now, with the pairs that take them; none when no kind can.
 std::vector<CellPair> WholeKindNow(const Search& search, const std::vector<CellPair>& moves) {
   std::array<bool, kKindValues> tried{};
   for (const CellPair& move : moves) {
     const uint8_t kind = search.cells[IndexOf(move.one)];
     if (tried[kind] || search.counts[kind] > kMostClearedAtOnce) continue;
     tried[kind] = true;
-    std::vector<int32_t> tiles;
-    for (int32_t index = 0; index < kCells; ++index) {
-      if (search.cells[index] == kind) tiles.push_back(index);
-    }
+    std::vector<int32_t> tiles = TilesOf(search.cells, kind);
     BoardCells cells = search.cells;
     std::vector<CellPair> pairs;
-    if (ClearsKind(cells, tiles, pairs)) return pairs;
+    if (ClearsKind(search, cells, tiles, pairs)) return pairs;
   }
   return {};
+}
+
+bool Clears(Search& search);
+
+// Plays `pairs` (one kind), searches on, and takes them back when that failed.
+bool ClearsAfter(Search& search, const std::vector<CellPair>& pairs) {
+  const uint8_t kind = search.cells[IndexOf(pairs.front().one)];
+  for (const CellPair& pair : pairs) {
+    Take(search, pair, kind, true);
+    search.path.push_back(pair);
+  }
+  if (Clears(search)) return true;
+  for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+    search.path.pop_back();
+    Take(search, *pair, kind, false);
+  }
+  return false;
 }
 
 bool Clears(Search& search) {
   if (search.tiles == 0) return true;
   if (search.failed.contains(search.occupied)) return false;
-  if (++search.nodes > search.budget) {
+  if (++search.nodes > search.budget || (search.stop != nullptr && search.stop->load(std::memory_order_relaxed))) {
     search.out_of_budget = true;
     return false;
   }
   std::vector<CellPair> moves = LegalPairsOn(search.cells);
+  std::erase_if(moves, [&search](const CellPair& move) { return Banned(search, move); });
+  if (moves.empty() || CrossedSquare(search.cells, search.counts) || BansKillAKind(search) ||
+      HasLockedTiles(search.cells, moves, search.allowed)) {
+    search.failed.insert(search.occupied);
+    return false;
+  }
   if (const std::vector<CellPair> whole = WholeKindNow(search, moves); !whole.empty()) {
-    const uint8_t kind = search.cells[IndexOf(whole.front().one)];
-    for (const CellPair& pair : whole) {
-      Take(search, pair, kind, true);
-      search.path.push_back(pair);
-    }
-    if (Clears(search)) return true;
-    for (auto pair = whole.rbegin(); pair != whole.rend(); ++pair) {
-      search.path.pop_back();
-      Take(search, *pair, kind, false);
-    }
+    if (ClearsAfter(search, whole)) return true;
     if (!search.out_of_budget) search.failed.insert(search.occupied);
     return false;
   }
@@ -135,58 +225,73 @@ bool Clears(Search& search) {
   std::stable_sort(moves.begin(), moves.end(), [&search](const CellPair& a, const CellPair& b) {
     return search.counts[search.cells[IndexOf(a.one)]] < search.counts[search.cells[IndexOf(b.one)]];
   });
+  size_t bans = 0;
+  bool cleared = false;
   for (const CellPair& move : moves) {
-    const uint8_t kind = search.cells[IndexOf(move.one)];
-    Take(search, move, kind, true);
-    search.path.push_back(move);
-    if (Clears(search)) return true;
-    search.path.pop_back();
-    Take(search, move, kind, false);
-    if (search.out_of_budget) return false;
+    cleared = ClearsAfter(search, {move});
+    if (cleared || search.out_of_budget) break;
+    Ban(search, move, search.cells[IndexOf(move.one)], true);
+    ++bans;
   }
-  search.failed.insert(search.occupied);
-  return false;
+  for (size_t k = 0; k < bans; ++k) Ban(search, moves[k], search.cells[IndexOf(moves[k].one)], false);
+  if (!cleared && !search.out_of_budget) search.failed.insert(search.occupied);
+  return cleared;
 }
 
-// With gravity the tiles move, so a position is the whole board, and taking a kind at once is no
-// longer safe (the fall may close a line). A plain search over the legal pairs.
-struct BoardHash {
-  size_t operator()(const BoardCells& cells) const {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(cells.data()), cells.size()));
-  }
-};
-
+// ============================================================================================
+// The search with gravity
+// ============================================================================================
+// Tiles move, but a column keeps its tiles in their order, so the position is the set of the
+// board's original tiles still on it. Lines can close as tiles fall, so nothing is taken at once.
 struct FallingSearch {
-  std::unordered_set<BoardCells, BoardHash> failed;
+  std::unordered_set<CellSet, CellSetHash> failed;
   std::vector<CellPair> path;
+  const std::atomic<bool>* stop = nullptr;
   int64_t nodes = 0;
   int64_t budget = 0;
   bool out_of_budget = false;
 };
 
-bool ClearsFalling(FallingSearch& search, const BoardCells& cells, int32_t tiles) {
-  if (tiles == 0) return true;
-  if (search.failed.contains(cells)) return false;
-  if (++search.nodes > search.budget) {
+// `tiles` holds at each cell the original tile there (its first index + 1), moved as the cells fall.
+bool ClearsFalling(FallingSearch& search, const BoardCells& cells, const BoardCells& tiles, CellSet left,
+                   int32_t count) {
+  if (count == 0) return true;
+  if (search.failed.contains(left)) return false;
+  if (++search.nodes > search.budget || (search.stop != nullptr && search.stop->load(std::memory_order_relaxed))) {
     search.out_of_budget = true;
     return false;
   }
-  for (const CellPair& move : LegalPairsOn(cells)) {
+  std::array<int32_t, kKindValues> counts{};
+  for (const uint8_t cell : cells) {
+    if (cell != kEmptyCell) ++counts[cell];
+  }
+  std::vector<CellPair> moves = LegalPairsOn(cells);
+  std::stable_sort(moves.begin(), moves.end(), [&cells, &counts](const CellPair& a, const CellPair& b) {
+    return counts[cells[IndexOf(a.one)]] < counts[cells[IndexOf(b.one)]];
+  });
+  for (const CellPair& move : moves) {
     BoardCells next = cells;
+    BoardCells next_tiles = tiles;
+    CellSet next_left = left;
+    next_left.Flip(tiles[IndexOf(move.one)] - 1);
+    next_left.Flip(tiles[IndexOf(move.two)] - 1);
     RemovePair(next, move.one, move.two, Settle::kFall);
+    RemovePair(next_tiles, move.one, move.two, Settle::kFall);
     search.path.push_back(move);
-    if (ClearsFalling(search, next, tiles - 2)) return true;
+    if (ClearsFalling(search, next, next_tiles, next_left, count - 2)) return true;
     search.path.pop_back();
     if (search.out_of_budget) return false;
   }
-  search.failed.insert(cells);
+  search.failed.insert(left);
   return false;
 }
 
 }  // namespace
 
-Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle) {
+Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle, const std::atomic<bool>* stop) {
   Search search;
+  search.stop = stop;
+  search.allowed = [&search](int32_t one, int32_t two) { return search.banned[PairCode(one, two)] == 0; };
   search.cells = cells;
   search.budget = node_budget;
   for (int32_t index = 0; index < kCells; ++index) {
@@ -204,11 +309,21 @@ Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle)
   if (settle == Settle::kFall) {
     FallingSearch falling;
     falling.budget = node_budget;
-    const bool cleared = ClearsFalling(falling, cells, search.tiles);
+    falling.stop = stop;
+    BoardCells tiles{};
+    for (int32_t index = 0; index < kCells; ++index) {
+      if (cells[index] != kEmptyCell) tiles[index] = static_cast<uint8_t>(index + 1);
+    }
+    const bool cleared = ClearsFalling(falling, cells, tiles, search.occupied, search.tiles);
     solution.nodes = falling.nodes;
     solution.answer =
         cleared ? SolveAnswer::kCleared : (falling.out_of_budget ? SolveAnswer::kUnknown : SolveAnswer::kNoSolution);
     if (cleared) solution.pairs = std::move(falling.path);
+    return solution;
+  }
+  // Tiles that can never leave prove it at once, whatever the budget.
+  if (search.tiles > 0 && HasLockedTiles(cells, LegalPairsOn(cells))) {
+    solution.answer = SolveAnswer::kNoSolution;
     return solution;
   }
   const bool cleared = Clears(search);
@@ -229,14 +344,20 @@ namespace {
 
 std::string SpotText(Spot spot) { return std::to_string(spot.column) + "," + std::to_string(spot.row); }
 
+std::string PairText(const CellPair& pair) { return SpotText(pair.one) + " " + SpotText(pair.two) + "\n"; }
+
 }  // namespace
 
 std::string SolveText(const BoardCells& cells, int32_t& exit_code, Settle settle) {
-  std::string text = "moves left: " + std::to_string(LegalPairsOn(cells).size()) + "\n";
+  const std::vector<CellPair> now = LegalPairsOn(cells);
+  std::string text = "moves left: " + std::to_string(now.size()) + "\n";
+  for (const CellPair& pair : now) text += PairText(pair);
+  text += kSolutionLine;
+  text += "\n";
   const Solution solution = SolveBoard(cells, kSolverBudget, settle);
   switch (solution.answer) {
     case SolveAnswer::kCleared:
-      for (const CellPair& pair : solution.pairs) text += SpotText(pair.one) + " " + SpotText(pair.two) + "\n";
+      for (const CellPair& pair : solution.pairs) text += PairText(pair);
       exit_code = kSolvedExit;
       break;
     case SolveAnswer::kNoSolution:

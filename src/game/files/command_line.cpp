@@ -11,6 +11,7 @@
 #include "game/files/user_folder.h"
 #include "game/play/assist.h"
 #include "game/play/game_record.h"
+#include "game/play/demo.h"
 
 namespace velmora {
 
@@ -54,6 +55,8 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
       if (!options.deal) return "velmora: --deal takes a number from 0 to 4294967295, not '" + arguments[k] + "'";
     } else if (argument == "--daily") {
       options.daily = true;
+    } else if (argument == "--demo") {
+      options.demo = true;
     } else if (argument == "--solve") {
       options.solve = true;
       // A FILE is whatever follows that is not an option.
@@ -66,6 +69,7 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
   if (options.solve && options.deal) return "velmora: --solve and --deal do not go together";
   if (options.solve && options.daily) return "velmora: --solve and --daily do not go together";
   if (options.daily && options.deal) return "velmora: --daily and --deal do not go together";
+  if (options.solve && options.demo) return "velmora: --solve and --demo do not go together";
   arguments = std::move(rest);
   return "";
 }
@@ -81,7 +85,8 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
   if (options.solve) return RunSolve(options.solve_file);
   if (options.deal) SetFirstDeal(*options.deal);
   if (options.daily) AskDailyDeal();
-  // Only --deal with its number and --daily are left to take out: the rest keeps its order.
+  if (options.demo) DemoOnFirstTurn();
+  // Only --deal with its number, --daily and --demo are left to take out: the rest keeps its order.
   int kept = 1;
   for (int k = 1; k < argc; ++k) {
     if (std::string(argv[k]) == "--deal") {
@@ -89,6 +94,7 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
       continue;
     }
     if (std::string(argv[k]) == "--daily") continue;
+    if (std::string(argv[k]) == "--demo") continue;
     argv[kept++] = argv[k];
   }
   argc = kept;
@@ -101,13 +107,13 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
 // ============================================================================================
 int32_t RunSolve(const std::string& file) {
   const std::string name = file.empty() ? DefaultSaveGame() : file;
-  const SavedBoard saved = ReadSavedBoard(name);
+  const SavedBoard saved = ReadSavedBoard(name, SavedBoardCheck::kSolver);
   if (saved.status != SavedBoardStatus::kRead) {
     std::fprintf(stderr, "velmora: %s\n", saved.message.c_str());
     return kWrongUseExit;
   }
   int32_t exit_code = kWrongUseExit;
-  std::fputs(SolveText(saved.cells, exit_code).c_str(), stdout);
+  std::fputs(SolveText(saved.cells, exit_code, GameSettle()).c_str(), stdout);
   return exit_code;
 }
 

@@ -18,8 +18,9 @@ struct PlayOptions {
   bool daily = false;            // --daily
   bool solve = false;            // --solve
   std::string solve_file;        // its FILE; "" for the saved game of the game folder
+  bool demo = false;             // --demo: the game plays its first board itself
 };
-// Takes --deal N, --daily and --solve [FILE] out of `arguments` into `options`; "" when they were fine, else
+// Takes --deal N, --daily, --demo and --solve [FILE] out of `arguments` into `options`; "" when they were fine, else
 // the one line that says what is wrong.
 std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& options);
 std::optional<uint32_t> ReadDealNumber(const std::string& text);  // decimal 0..4294967295, digits only

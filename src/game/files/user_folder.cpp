@@ -133,7 +133,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: velmora [--help | --version | --deal N | --daily | --scale N | --solve [FILE]]\n"
+  return "Usage: velmora [--help | --version | --deal N | --daily | --demo | --scale N | --solve [FILE]]\n"
          "\n"
          "Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
          "of at most two turns joins them through empty cells, and clear the board against the clock.\n"
@@ -142,11 +142,13 @@ std::string HelpText() {
          "  --version  show the version and end\n"
          "  --deal N   play the deal of number N (shown in the About box and above the board)\n"
          "  --daily    play today's daily deal, the same for every player on that day\n"
+         "  --demo     let the game play its first board itself, as the D key does\n"
          "  --scale N  show every pixel as an N x N block (1, 2 or 3; also --scale=N) instead of the\n"
          "             largest scale that fits; one that does not fit gives the largest that does\n"
-         "  --solve [FILE]  print the moves left and one way to clear a saved game (savegame.vlm of\n"
-         "             the game folder by default), without a window; exit code 0 solved, 1 no\n"
-         "             solution, 3 unknown, 2 a usage or file error\n"
+         "  --solve [FILE]  print the pairs that can leave a saved game's board now, a line\n"
+         "             \"solution:\", then one way to clear it (savegame.vlm of the game folder by\n"
+         "             default), without a window; exit code 0 solved, 1 no solution, 3 unknown,\n"
+         "             2 a usage or file error\n"
          "\n"
          "Keys on the board:\n" +
          KeysHelpText() +

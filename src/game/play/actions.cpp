@@ -7,6 +7,7 @@
 #include "game/engine/savegame.h"
 #include "game/files/saved_game.h"
 #include "game/play/assist.h"
+#include "game/play/demo.h"
 #include "game/play/game_flow.h"
 #include "game/play/game_record.h"
 #include "game/play/game_screen.h"
@@ -106,7 +107,7 @@ constexpr ActionKey kNoKey{};
 
 // The stated eight first, in their order; then the helps and Settings, which end the row. Actions
 // without a caption have no button.
-const std::array<Action, 16> kActions = {{
+const std::array<Action, 17> kActions = {{
     {"new", "New", kNoKey, kNoKey, false, AfterAction::kRebuild, DealNew, nullptr, nullptr, "deal a new game"},
     {kSoundButton, kSoundOnCaption, kNoKey, kNoKey, false, AfterAction::kGoOn, SwitchSound, nullptr, SoundCaption,
      "switch the sounds"},
@@ -199,6 +200,16 @@ const std::array<Action, 16> kActions = {{
      nullptr,
      nullptr,
      "deal today's daily deal, the same for every player"},
+    {"demo",
+     nullptr,
+     {'D', ControlKey::kUp, "D"},
+     kNoKey,
+     true,
+     AfterAction::kTurnOver,
+     StartDemo,
+     nullptr,
+     nullptr,
+     "the game plays the board itself, a pair every 0.8 s; any key or click stops it"},
 }};
 
 bool KeyPressed(const ActionKey& key) {

@@ -1,7 +1,13 @@
 // Hints, undo, shuffle, the stuck box and the deals of the game.
 #include "game/play/assist.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "game/engine/moves.h"
 #include "game/engine/rules.h"
@@ -26,12 +32,32 @@ namespace tu = tavixunit;
 
 namespace {
 
+// A search for a way to clear the board that the hint could not wait for, on a thread of its own:
+// it reads only its copy of the board and writes only its answer; the game loop picks it up.
+struct Worker {
+  BoardCells board{};
+  Solution solution;
+  std::atomic<bool> stop{false};
+  std::atomic<bool> done{false};
+  std::thread thread;
+  ~Worker() {
+    stop = true;
+    if (thread.joinable()) thread.join();
+  }
+};
+
 struct State {
   std::optional<uint32_t> first_deal;
   bool assisted = false;
   int32_t hints_shown = 0;       // the next hint is the pair after this many
   std::optional<CellPair> hint;  // the pair framed now
   int64_t hint_until = 0;        // clock time its frames go
+  bool dead_line_shown = false;  // "cannot be cleared" written above the board
+  // A known way to clear `way_board`; the board it is known dead; the search still running.
+  std::optional<BoardCells> way_board;
+  std::vector<CellPair> way;
+  std::optional<BoardCells> dead_board;
+  std::shared_ptr<Worker> worker;
 };
 
 State state;
@@ -51,7 +77,33 @@ void RedrawCell(Spot spot) {
   if (held.column == spot.column && held.row == spot.row) DrawSpotMark(spot.column, spot.row);
 }
 
+// Where the dead board's line stands: above the board's left end.
+void DeadLineBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) {
+  x1 = kBoardX;
+  y1 = kBoardY - tu::TextHeight(kCannotClearText) - 2;
+  x2 = x1 + tu::TextWidth(kCannotClearText) + 2;
+  y2 = kBoardY - 1;
+}
+
+void ShowDeadLine(bool on) {
+  if (on == state.dead_line_shown) return;
+  state.dead_line_shown = on;
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  DeadLineBox(x1, y1, x2, y2);
+  const uint32_t background = tavixgui::SkinColour(tavixgui::kColourWindowBackground);
+  tu::FillBox(x1, y1, x2, y2, background, background);
+  if (!on) return;
+  const uint32_t colour = tu::TextColour();
+  const int32_t mode = tu::BackgroundMode();
+  tu::SetTextColour(tavixgui::ReadableTextColour(tu::MakeColour(0, 0, 0), background));
+  tu::SetBackgroundMode("TRANSPARENT");
+  tu::WriteAt(x1, y1, kCannotClearText);
+  tu::SetTextColour(colour);
+  tu::SetBackgroundMode(mode == 1 ? "TRANSPARENT" : "OPAQUE");
+}
+
 void HideHint() {
+  ShowDeadLine(false);
   if (!state.hint) return;
   const CellPair pair = *state.hint;
   state.hint.reset();
@@ -66,6 +118,87 @@ void DropHeldPick() {
   if (held.column != 0) DrawCell(held.column, held.row);
 }
 
+void ForgetWay() {
+  state.way_board.reset();
+  state.way.clear();
+  state.dead_board.reset();
+  state.worker.reset();  // calls a running search off
+}
+
+// The known way on from `cells`, when the board is the way's own or (tiles staying put) the way's
+// board less some of its pairs: the pairs left then still clear it in their order, since a pair
+// that leaves only opens lines. With gravity only the way's own next board follows from it.
+bool FollowWay(const BoardCells& cells) {
+  if (!state.way_board) return false;
+  if (*state.way_board == cells)
+    return !state.way.empty() || std::all_of(cells.begin(), cells.end(), [](uint8_t c) { return c == kEmptyCell; });
+  if (GameSettle() == Settle::kFall) {
+    if (state.way.empty()) return false;
+    BoardCells next = *state.way_board;
+    RemovePair(next, state.way.front().one, state.way.front().two, Settle::kFall);
+    if (next != cells) return false;
+    state.way.erase(state.way.begin());
+    state.way_board = cells;
+    return true;
+  }
+  std::vector<CellPair> left;
+  std::array<bool, kCells> covered{};
+  for (const CellPair& pair : state.way) {
+    const int32_t one = CellIndex(pair.one.column, pair.one.row);
+    const int32_t two = CellIndex(pair.two.column, pair.two.row);
+    const bool one_there = cells[one] != kEmptyCell;
+    if (one_there != (cells[two] != kEmptyCell)) return false;  // a tile of the pair went with another
+    if (!one_there) continue;
+    if (cells[one] != (*state.way_board)[one] || cells[two] != (*state.way_board)[two]) return false;
+    covered[one] = covered[two] = true;
+    left.push_back(pair);
+  }
+  for (int32_t index = 0; index < kCells; ++index) {
+    if (cells[index] != kEmptyCell && !covered[index]) return false;
+  }
+  state.way = std::move(left);
+  state.way_board = cells;
+  return true;
+}
+
+void KeepAnswer(const BoardCells& cells, const Solution& solution) {
+  if (solution.answer == SolveAnswer::kCleared) {
+    state.way_board = cells;
+    state.way = solution.pairs;
+  } else if (solution.answer == SolveAnswer::kNoSolution) {
+    state.dead_board = cells;
+  }
+}
+
+// Asks the solver about the game's board: at once within the hint's budget, and when that is not
+// enough on a thread of its own, whose answer the game loop picks up.
+void LearnWay(const BoardCells& cells) {
+  if (FollowWay(cells) || (state.dead_board && *state.dead_board == cells)) return;
+  if (state.worker && state.worker->board == cells) return;  // already asked
+  ForgetWay();
+  const Solution quick = SolveBoard(cells, kHintSolverBudget, GameSettle());
+  KeepAnswer(cells, quick);
+  if (quick.answer != SolveAnswer::kUnknown) return;
+  auto worker = std::make_shared<Worker>();
+  worker->board = cells;
+  Worker* const running = worker.get();
+  const Settle settle = GameSettle();
+  worker->thread = std::thread([running, settle] {
+    running->solution = SolveBoard(running->board, kSolverBudget, settle, &running->stop);
+    running->done = true;
+  });
+  state.worker = std::move(worker);
+  tavixgui::WakeStepWithin(kWorkerLook);
+}
+
+void FrameHint(const CellPair& pair) {
+  state.hint = pair;
+  state.hint_until = ClockNow() + kHintShowTime;
+  DrawHintFrame(pair.one);
+  DrawHintFrame(pair.two);
+  tavixgui::WakeStepWithin(kHintShowTime);
+}
+
 }  // namespace
 
 // ============================================================================================
@@ -77,6 +210,8 @@ void DealGameBoard() {
   state.assisted = false;
   state.hints_shown = 0;
   state.hint.reset();
+  state.dead_line_shown = false;
+  ForgetWay();
   if (state.first_deal) {
     DealNumberedBoard(*state.first_deal);
     state.first_deal.reset();
@@ -87,7 +222,7 @@ void DealGameBoard() {
   // The numbers go on from the first, so each deal tried can be dealt again by its number.
   uint32_t number = DealNumber();
   for (int32_t tries = 1; tries < kSolvableDealTries; ++tries) {
-    if (SolveBoard(CurrentCells()).answer == SolveAnswer::kCleared) return;
+    if (SolveBoard(CurrentCells(), kSolvableDealBudget, GameSettle()).answer == SolveAnswer::kCleared) return;
     DealNumberedBoard(++number);
   }
 }
@@ -106,15 +241,27 @@ bool ShowHint() {
   HideHint();
   const std::vector<CellPair> pairs = LegalPairs();
   if (pairs.empty()) return false;
-  const CellPair pair = pairs[static_cast<size_t>(state.hints_shown) % pairs.size()];
+  const BoardCells cells = CurrentCells();
+  LearnWay(cells);
+  if (FollowWay(cells) && !state.way.empty()) {
+    FrameHint(state.way.front());
+    return true;
+  }
+  // No way known (yet, or none at all): a legal pair at once, the next one each time.
+  FrameHint(pairs[static_cast<size_t>(state.hints_shown) % pairs.size()]);
   ++state.hints_shown;
-  state.hint = pair;
-  state.hint_until = ClockNow() + kHintShowTime;
-  DrawHintFrame(pair.one);
-  DrawHintFrame(pair.two);
-  tavixgui::WakeStepWithin(kHintShowTime);
+  if (state.dead_board && *state.dead_board == cells) ShowDeadLine(true);
   return true;
 }
+
+std::optional<CellPair> WinningPair() {
+  const BoardCells cells = CurrentCells();
+  LearnWay(cells);
+  if (FollowWay(cells) && !state.way.empty()) return state.way.front();
+  return std::nullopt;
+}
+
+bool WaySearchRunning() { return state.worker != nullptr; }
 
 bool UndoLastPair() {
   HideHint();
@@ -155,6 +302,23 @@ void AfterPairLeft() {
 }
 
 void ExpireHint() {
+  if (state.worker) {
+    if (!state.worker->done) {
+      tavixgui::WakeStepWithin(kWorkerLook);
+    } else {
+      const std::shared_ptr<Worker> worker = std::move(state.worker);
+      // Kept only for the board it was asked about; a hint framed meanwhile then shows the way.
+      if (worker->board == CurrentCells()) {
+        KeepAnswer(worker->board, worker->solution);
+        if (state.hint && worker->solution.answer == SolveAnswer::kCleared) {
+          HideHint();
+          FrameHint(state.way.front());
+        } else if (state.hint && worker->solution.answer == SolveAnswer::kNoSolution) {
+          ShowDeadLine(true);
+        }
+      }
+    }
+  }
   if (state.hint && ClockNow() >= state.hint_until) HideHint();
 }
 
@@ -175,6 +339,9 @@ void DrawDealLine() {
 // ============================================================================================
 // Module
 // ============================================================================================
-void ResetAssist() { state = State{}; }
+void ResetAssist() {
+  ForgetWay();
+  state = State{};
+}
 
 }  // namespace velmora

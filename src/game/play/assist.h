@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "game/engine/moves.h"
 #include "platform/draw.h"
 
 namespace velmora {
@@ -18,9 +20,14 @@ constexpr int32_t kHintInset = 9;        // the hint frame lies inside the red p
 constexpr int32_t kHintWidth = 4;
 constexpr uint32_t kHintColour = tavixunit::MakeColour(255, 0, 255);  // no tile is drawn in magenta
 constexpr int32_t kSolvableDealTries = 20;  // numbered deals tried before one that may not clear is kept
+// Solver nodes for each of them: the new game waits for it, and a deal the solver is slow on is
+// passed over for the next rather than kept waiting (a second or so at most).
+constexpr int64_t kSolvableDealBudget = 20000;
 constexpr char kStuckText[] =
     "No pair is left: shuffle the rest, or deal a new game?\n\nYes shuffles the tiles left, No deals a new game.";
 constexpr char kNoPairAfterShuffleText[] = "No pair can be made of the tiles left, even shuffled: a new game is dealt.";
+constexpr char kCannotClearText[] = "This board cannot be cleared any more: Undo or Shuffle";
+constexpr int32_t kWorkerLook = 20;  // ms between the looks at a search still running
 constexpr char kAssistedWinNote[] = "\nAssisted (a hint, an undo or a shuffle): not entered in the Hall of Fame.";
 
 // ---- Deals -----------------------------------------------------------------------------------------
@@ -37,13 +44,19 @@ std::string DealText();  // "Deal 1234": the status line and the About box's las
 bool GameAssisted();                                   // a hint, an undo or a shuffle was used since the deal
 void MarkAssisted();                                   // a help took effect
 std::string AssistedWinText(const std::string& text);  // the win text with the assisted note
-bool ShowHint();      // frames the next legal pair for kHintShowTime; false when none is left
-bool UndoLastPair();  // the last pair back on the board, drawn as tiles again; false when none
+// Frames a pair for kHintShowTime; false when none is left. When a way to clear the board from here
+// is known, the pair is that way's next, so that following every hint clears the board; a way the
+// solver needs longer for is searched on meanwhile and framed when found. Without one, the next
+// legal pair each time, and on a board that cannot be cleared any more kCannotClearText above it.
+bool ShowHint();
+std::optional<CellPair> WinningPair();  // the next pair of a known way to clear the board, if any
+bool WaySearchRunning();                // a search for the way still runs
+bool UndoLastPair();                    // the last pair back on the board, drawn as tiles again; false when none
 // The tiles left rearranged and the board redrawn; false when not even a shuffle gives a pair, and
 // a new game was dealt after the box that says so.
 bool ShuffleTiles();
 void AfterPairLeft();  // the stuck test: when tiles are left and no pair, the box and its answer
-void ExpireHint();     // the hint's frames go once their time is up
+void ExpireHint();     // the hint's frames go once their time is up; a finished search is picked up
 void DrawDealLine();   // "Deal N" above the board's right end
 
 // ---- Module --------------------------------------------------------------------------------------

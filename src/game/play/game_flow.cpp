@@ -12,6 +12,7 @@
 #include "game/play/assist.h"
 #include "game/play/board_keys.h"
 #include "game/play/game_record.h"
+#include "game/play/demo.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
 #include "game/play/pause.h"
@@ -107,13 +108,7 @@ void HandleBoardClick() {
       int32_t next_row = 0;
       again = PickWait(next_column, next_row);
       SelectionOutcome outcome;
-      if (SelectSpot(column, row)) {
-        outcome = ResolveSelection();
-        if (outcome.pair_left) PlayPairSound();
-        // The count is at most the array's size; saying so keeps the optimiser from seeing a third cell.
-        const size_t count = std::min(static_cast<size_t>(std::max(outcome.redraw_count, 0)), outcome.redraw.size());
-        for (size_t i = 0; i < count; ++i) DrawCell(outcome.redraw[i].column, outcome.redraw[i].row);
-      }
+      if (SelectSpot(column, row)) outcome = ResolvePicks();
       // A kept pick was aimed at the board as it stood: a box, a won game or a rebuilt screen
       // in between drops it.
       if (again && outcome.pair_left && (TilesLeft() == 0 || BoardStuck())) again = false;
@@ -191,10 +186,19 @@ void GameTurn() {
   }
   tavixgui::GuiStep();
   ExpireHint();
-  if (HandleBoardKeys() || RunAskedActions()) return;
+  if (DemoTurn() || HandleBoardKeys() || RunAskedActions()) return;
   HandleBoardClick();
   ShowBoardCursor();
   if (tavixgui::ExitRequested()) ExitGame();
+}
+
+SelectionOutcome ResolvePicks() {
+  const SelectionOutcome outcome = ResolveSelection();
+  if (outcome.pair_left) PlayPairSound();
+  // The count is at most the array's size; saying so keeps the optimiser from seeing a third cell.
+  const size_t count = std::min(static_cast<size_t>(std::max(outcome.redraw_count, 0)), outcome.redraw.size());
+  for (size_t i = 0; i < count; ++i) DrawCell(outcome.redraw[i].column, outcome.redraw[i].row);
+  return outcome;
 }
 
 void NewGame() {

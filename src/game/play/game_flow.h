@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/engine/rules.h"
+
 namespace velmora {
 
 // ---- Program -------------------------------------------------------------------------------------
@@ -18,6 +20,9 @@ constexpr int32_t kLoadPenalty = 180000;  // a loaded game starts with three min
 void StartGame();             // the start-up, up to the first built board screen
 void GameTurn();              // one turn of the main loop
 void NewGame();               // a fresh deal; the clock starts again
+// After SelectSpot gave true, what a board click does: the pair resolved, its sound, both cells
+// redrawn. The demonstration's pairs take this way too.
+SelectionOutcome ResolvePicks();
 // Saves the Hall of Fame and ends the program with code 0, as Exit does; also run when the window
 // system closes the window.
 [[noreturn]] void ExitGame();
