@@ -14,6 +14,7 @@
 #include "game/settings/settings.h"
 #include "game/settings/settings_window.h"
 #include "game/settings/skin_choice.h"
+#include "game/settings/tile_choice.h"
 
 namespace velmora {
 
@@ -26,6 +27,7 @@ void ResetGameState() {
   ResetSettings();
   ResetUserFolderModule();
   ResetSkinChoice();
+  ResetTileChoice();
   ResetSettingsWindow();
   ResetScreenOptions();
   ResetPause();

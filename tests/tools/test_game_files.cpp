@@ -33,6 +33,7 @@ const char* const kCursors[] = {"Arrow",  "Wait", "Forward",   "Right", "Left", 
 
 TEST(GameFolder, HoldsExactlyTheFilesTheGameOpens) {
   std::set<std::string> expected = {"ancient",
+                                    "bold",
                                     "velmora",
                                     "velmorawin",
                                     "instructions.jpg",

@@ -10,6 +10,7 @@
 #include "game/engine/solver.h"
 #include "game/files/user_folder.h"
 #include "game/play/assist.h"
+#include "game/settings/tile_sets.h"
 
 namespace velmora {
 
@@ -55,12 +56,17 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
       options.solve = true;
       // A FILE is whatever follows that is not an option.
       if (k + 1 < arguments.size() && arguments[k + 1].rfind("--", 0) != 0) options.solve_file = arguments[++k];
+    } else if (argument == "--check-tiles") {
+      if (k + 1 >= arguments.size()) return "velmora: --check-tiles needs a tile set's folder or sheet";
+      options.check_tiles = arguments[++k];
     } else {
       rest.push_back(argument);
     }
   }
   if (options.solve && !rest.empty()) return "velmora: --solve takes only a file, not '" + rest.front() + "'";
   if (options.solve && options.deal) return "velmora: --solve and --deal do not go together";
+  if (options.check_tiles && (!rest.empty() || options.solve || options.deal))
+    return "velmora: --check-tiles takes only its folder";
   arguments = std::move(rest);
   return "";
 }
@@ -74,6 +80,7 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
     return kWrongUseExit;
   }
   if (options.solve) return RunSolve(options.solve_file);
+  if (options.check_tiles) return RunCheckTiles(*options.check_tiles);
   if (options.deal) SetFirstDeal(*options.deal);
   // Only --deal and its number are left to take out: the rest keeps its order.
   int kept = 1;

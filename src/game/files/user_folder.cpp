@@ -133,7 +133,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: velmora [--help | --version | --deal N | --scale N | --solve [FILE]]\n"
+  return "Usage: velmora [--help | --version | --deal N | --scale N | --solve [FILE] | --check-tiles DIR]\n"
          "\n"
          "Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
          "of at most two turns joins them through empty cells, and clear the board against the clock.\n"
@@ -146,6 +146,9 @@ std::string HelpText() {
          "  --solve [FILE]  print the moves left and one way to clear a saved game (savegame.vlm of\n"
          "             the game folder by default), without a window; exit code 0 solved, 1 no\n"
          "             solution, 3 unknown, 2 a usage or file error\n"
+         "  --check-tiles DIR  measure a tile set (a folder, or a sheet file) without a window: its\n"
+         "             layout, every two kinds at a glance, the symbols' contrast; exit code 0 good,\n"
+         "             1 too alike, 2 not a set\n"
          "\n"
          "Keys on the board:\n" +
          KeysHelpText() +
