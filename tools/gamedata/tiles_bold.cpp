@@ -131,7 +131,8 @@ Image MakeBoldTile(int32_t kind, bool with_motif) {
       tile, [](double x, double y) { return BoxDistance(x, y, 5.5, 5.5, 68.5, 88.5, 3.0); }, kFace);
   if (with_motif) {
     const Shape shape = kBold[static_cast<size_t>(kind - 1)].shape;
-    PaintShape(tile, [shape](double x, double y) { return shape(x, y); }, kInk);
+    PaintShape(
+        tile, [shape](double x, double y) { return shape(x, y); }, kInk);
   }
   return tile;
 }

@@ -14,9 +14,9 @@ namespace velmora {
 
 // ---- Options ------------------------------------------------------------------------------------------
 struct PlayOptions {
-  std::optional<uint32_t> deal;  // --deal N
-  bool solve = false;            // --solve
-  std::string solve_file;        // its FILE; "" for the saved game of the game folder
+  std::optional<uint32_t> deal;            // --deal N
+  bool solve = false;                      // --solve
+  std::string solve_file;                  // its FILE; "" for the saved game of the game folder
   std::optional<std::string> check_tiles;  // --check-tiles DIR
 };
 // Takes --deal N, --solve [FILE] and --check-tiles DIR out of `arguments` into `options`; "" when they were fine, else

@@ -18,12 +18,12 @@ constexpr int32_t kLargestScale = 3;
 
 // The defaults are the switches' table's (below); a static check holds the two together.
 struct GameSettings {
-  bool sound_on_start = true;        // the sound switch as the game starts
-  bool solvable_deals = false;       // redeal until the board can be cleared
-  bool pause_on_focus_loss = false;  // pause when the window loses the focus
-  bool quick_hands = false;          // keep a click made while a pick is shown
-  int32_t scale = kAutomaticScale;   // scale(auto|1|2|3): how large each canvas pixel is on screen
-  bool full_screen = false;          // start (and stay) in full screen
+  bool sound_on_start = true;              // the sound switch as the game starts
+  bool solvable_deals = false;             // redeal until the board can be cleared
+  bool pause_on_focus_loss = false;        // pause when the window loses the focus
+  bool quick_hands = false;                // keep a click made while a pick is shown
+  int32_t scale = kAutomaticScale;         // scale(auto|1|2|3): how large each canvas pixel is on screen
+  bool full_screen = false;                // start (and stay) in full screen
   std::string tile_set = kDefaultTileSet;  // tiles(name): the game's own set or a folder of tilesets/
   bool operator==(const GameSettings&) const = default;
 };

@@ -55,10 +55,9 @@ bool IsOwnSet(const std::string& name) {
 void TellUnusable(const std::string& name, const TileSheet& sheet, bool fallback) {
   if (!state.reported.insert(name + "|" + sheet.file + "|" + sheet.problem).second) return;
   const std::string fault = sheet.file + " " + sheet.problem;
-  const std::string text =
-      fallback ? "The tile set " + name + " cannot be used: " + fault + ". The " + kDefaultTileSet +
-                     " tiles are used instead."
-               : "The tile sheet " + fault + ": the tiles cannot be shown.";
+  const std::string text = fallback ? "The tile set " + name + " cannot be used: " + fault + ". The " +
+                                          kDefaultTileSet + " tiles are used instead."
+                                    : "The tile sheet " + fault + ": the tiles cannot be shown.";
   tu::ShowMessageBox(kMessageCaption, text, "OK", "!", "APPLICATION");
 }
 
@@ -208,8 +207,8 @@ void BuildTileSetRows(const std::string& window, const std::string& chosen, int3
   // A chosen set that is gone stays on the list, marked by its check, until another is chosen.
   if (std::none_of(state.entries.begin(), state.entries.end(), [&](const TileSetEntry& e) { return e.name == chosen; }))
     state.entries.push_back({chosen, TileSetPath(chosen), CheckTileSet(TileSetPath(chosen))});
-  const auto found = std::find_if(state.entries.begin(), state.entries.end(),
-                                  [&](const TileSetEntry& e) { return e.name == chosen; });
+  const auto found =
+      std::find_if(state.entries.begin(), state.entries.end(), [&](const TileSetEntry& e) { return e.name == chosen; });
   state.line = static_cast<int32_t>(found - state.entries.begin()) + 1;
   state.x1 = x1;
   state.x2 = x2;

@@ -33,17 +33,27 @@ std::string DecodeInto(const std::string& file, size_t limit, int32_t width, int
   tu::FileReader reader(file);
   if (reader.Status() == tu::FileStatus::kMissing) return "is missing";
   if (!reader.IsOpen()) return "cannot be read";
-  if (reader.Size() > static_cast<int64_t>(limit))
-    return "is larger than " + tu::NumberText(static_cast<int32_t>(limit / 1024)) + " KiB";
-  std::vector<unsigned char> bytes(static_cast<size_t>(reader.Size()));
-  bytes.resize(reader.ReadBlock(reinterpret_cast<char*>(bytes.data()), bytes.size()));
-  if (reader.Status() != tu::FileStatus::kGood) return "cannot be read";
+  const std::string too_large = "is larger than " + tu::NumberText(static_cast<int32_t>(limit / 1024)) + " KiB";
+  if (reader.Size() > static_cast<int64_t>(limit)) return too_large;
+  // Read to its end, not to the size it had when it opened: a file that grows, or one whose size
+  // says nothing, is still read no further than the limit.
+  std::vector<unsigned char> bytes;
+  constexpr size_t kChunk = 64 * 1024;
+  for (;;) {
+    const size_t had = bytes.size();
+    bytes.resize(had + kChunk);
+    const size_t got = reader.ReadBlock(reinterpret_cast<char*>(bytes.data() + had), kChunk);
+    bytes.resize(had + got);
+    if (reader.Status() != tu::FileStatus::kGood) return "cannot be read";
+    if (bytes.size() > limit) return too_large;
+    if (got < kChunk) break;
+  }
   tjhandle handle = tjInitDecompress();
   if (handle == nullptr) return "cannot be decoded";
   int file_width = 0, file_height = 0, subsampling = 0, colourspace = 0;
   std::string problem;
-  if (bytes.empty() || tjDecompressHeader3(handle, bytes.data(), bytes.size(), &file_width, &file_height,
-                                           &subsampling, &colourspace) != 0) {
+  if (bytes.empty() || tjDecompressHeader3(handle, bytes.data(), bytes.size(), &file_width, &file_height, &subsampling,
+                                           &colourspace) != 0) {
     problem = "is no JPEG picture";
   } else if (file_width != width || file_height != height) {
     // Refused before decoding: a huge picture never takes its memory.
@@ -257,12 +267,12 @@ std::string SetCheckTable(const std::string& path, const SetCheck& check) {
             value + (pair.difference < kTellApartAtAGlance ? "  too alike\n" : "\n");
   }
   text += "  Symbol on face (contrast ratio; " + Fixed(kHighContrast, 0) + ":1 or more is high contrast):\n";
-  text += "    lowest, " + KindText(check.measure.lowest_contrast_kind) + "  " + Fixed(check.measure.lowest_contrast, 1) +
-          ":1\n";
+  text += "    lowest, " + KindText(check.measure.lowest_contrast_kind) + "  " +
+          Fixed(check.measure.lowest_contrast, 1) + ":1\n";
   text += "    median          " + Fixed(check.measure.median_contrast, 1) + ":1\n";
-  if (check.verdict == SetVerdict::kTooAlike) return text + "Verdict: too alike, " + SetCheckNote(check) + " (exit 1)\n";
-  return text + "Verdict: good" +
-         (check.measure.lowest_contrast >= kHighContrast ? ", and high contrast" : "") + " (exit 0)\n";
+  if (check.verdict == SetVerdict::kTooAlike) return text + "Verdict: " + SetCheckNote(check) + " (exit 1)\n";
+  return text + "Verdict: good" + (check.measure.lowest_contrast >= kHighContrast ? ", and high contrast" : "") +
+         " (exit 0)\n";
 }
 
 int32_t RunCheckTiles(const std::string& path) {

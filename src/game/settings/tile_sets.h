@@ -14,8 +14,8 @@
 namespace velmora {
 
 // ---- Layout --------------------------------------------------------------------------------------
-constexpr char kDefaultTileSet[] = "ancient";  // the sheet file in the game folder, and the default choice
-constexpr char kBoldTileSet[] = "bold";        // the game's second sheet: large plain shapes, high contrast
+constexpr char kDefaultTileSet[] = "ancient";   // the sheet file in the game folder, and the default choice
+constexpr char kBoldTileSet[] = "bold";         // the game's second sheet: large plain shapes, high contrast
 constexpr char kTileSetsFolder[] = "tilesets";  // the player's own sets, one folder each
 constexpr char kSetSheetFile[] = "sheet.jpg";   // a set folder's sheet; else 01.jpg .. 45.jpg
 constexpr int32_t kSetColumns = 9;
