@@ -69,6 +69,21 @@ kill -9 "$program" 2>/dev/null || true  # a plain kill did not end the test buil
 wait "$program" 2>/dev/null || true
 program=""
 
+echo "the board with the bold tiles in both skins"
+for skin in skin1 skin2; do
+  printf 'tiles(bold)\n' >"$game/settings.nfo"
+  printf 'skin(%s)\n' "$skin" >"$game/enviroment.nfo"
+  (cd "$game" && exec "$build/bin/velmora" --scale 1 --deal 7 >/dev/null 2>&1) &
+  program=$!
+  kill_at_exit+=(program)
+  sleep 6  # the splash's 2.7 s, and the board after it
+  shot "$docs/game-board-bold-$skin.png" 1000x760
+  kill -9 "$program" 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+  program=""
+done
+rm -f "$game/settings.nfo" "$game/enviroment.nfo"
+
 echo "the platform demonstration"
 (exec "$build/bin/velmora_platform_demo" "$game" >/dev/null 2>&1) &
 demo=$!

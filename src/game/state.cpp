@@ -18,6 +18,7 @@
 #include "game/settings/settings.h"
 #include "game/settings/settings_window.h"
 #include "game/settings/skin_choice.h"
+#include "game/settings/tile_choice.h"
 
 namespace velmora {
 
@@ -31,6 +32,7 @@ void ResetGameState() {
   ResetSettings();
   ResetUserFolderModule();
   ResetSkinChoice();
+  ResetTileChoice();
   ResetSettingsWindow();
   ResetScreenOptions();
   ResetPause();

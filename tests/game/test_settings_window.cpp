@@ -170,8 +170,8 @@ TEST_F(SettingsWindow, OkShowsANewScaleAtOnce) {
 TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {
   Start();
   // F3 opens; Tab to the skin, Tab to the scale, Enter opens its list, Down three times from no
-  // line (the pointer stays above the list) goes to 1x, Enter takes it; Tab over the five boxes to
-  // Ok and Enter.
+  // line (the pointer stays above the list) goes to 1x, Enter takes it; Tab over the boxes and the
+  // tiles list to Ok and Enter.
   Actions keys = {[] { ts::PushMotion(500, 5); }};
   for (int32_t vk : {tavixunit::kVkF1 + 2, tavixunit::kVkTab, tavixunit::kVkTab})
     keys.push_back([vk] { ts::PushKey(vk); });
@@ -181,7 +181,7 @@ TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {
       ts::PushKey(vk);
     }
   });
-  for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSwitches)) + 1; ++i)
+  for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSwitches)) + 2; ++i)
     keys.push_back([] { ts::PushKey(tavixunit::kVkTab); });
   keys.push_back([] {
     EXPECT_EQ(tavixgui::GetObjectValue(kScaleChoice), "2");

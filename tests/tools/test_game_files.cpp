@@ -32,13 +32,10 @@ const char* const kCursors[] = {"Arrow",  "Wait", "Forward",   "Right", "Left", 
 }  // namespace
 
 TEST(GameFolder, HoldsExactlyTheFilesTheGameOpens) {
-  std::set<std::string> expected = {"ancient",
-                                    "velmora",
-                                    "velmorawin",
-                                    "instructions.jpg",
-                                    "Resources/qmell.qim",
-                                    "Sounds/gong.wav",
-                                    "Sounds/multipop.wav",
+  std::set<std::string> expected = {"ancient",           "bold",
+                                    "velmora",           "velmorawin",
+                                    "instructions.jpg",  "Resources/qmell.qim",
+                                    "Sounds/gong.wav",   "Sounds/multipop.wav",
                                     "Sounds/reville.wav"};
   for (int k = 1; k <= 7; ++k) expected.insert("Sounds/pop" + std::to_string(k) + ".wav");
   for (const char* skin : {"skin1", "skin2"}) {

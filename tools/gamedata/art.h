@@ -28,6 +28,10 @@ inline constexpr int32_t kMotifMargin = 3;
 Image MakeTile(int32_t kind, bool with_motif);  // kind 1..45, a 74 x 93 picture; no motif leaves its plate
 Image MakeTileSheet();                          // 666 x 465, kind k at column (k-1) mod 9, row (k-1) div 9
 std::string TileMotifName(int32_t kind);        // what the motif shows, for the preview's labels
+// The second set, "bold": one large plain shape a tile, near-black on white, in the same layout.
+Image MakeBoldTile(int32_t kind, bool with_motif);
+Image MakeBoldTileSheet();
+std::string BoldMotifName(int32_t kind);
 
 // ---- Skins -------------------------------------------------------------------------------------
 inline constexpr int32_t kSkinCount = 2;

@@ -15,6 +15,7 @@ std::vector<GameFile> MakeGameFolder() {
   OpenFonts();
   std::vector<GameFile> files;
   files.push_back({"ancient", EncodeJpeg(MakeTileSheet(), kTileQuality)});
+  files.push_back({"bold", EncodeJpeg(MakeBoldTileSheet(), kTileQuality)});
   files.push_back({"velmora", EncodeJpeg(MakeSplash(), kPictureQuality)});
   files.push_back({"velmorawin", EncodeJpeg(MakeWinPicture(), kPictureQuality)});
   files.push_back({"instructions.jpg", EncodeJpeg(MakeInstructions(), kPictureQuality)});

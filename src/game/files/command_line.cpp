@@ -10,8 +10,9 @@
 #include "game/engine/solver.h"
 #include "game/files/user_folder.h"
 #include "game/play/assist.h"
-#include "game/play/game_record.h"
 #include "game/play/demo.h"
+#include "game/play/game_record.h"
+#include "game/settings/tile_sets.h"
 
 namespace velmora {
 
@@ -61,6 +62,9 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
       options.solve = true;
       // A FILE is whatever follows that is not an option.
       if (k + 1 < arguments.size() && arguments[k + 1].rfind("--", 0) != 0) options.solve_file = arguments[++k];
+    } else if (argument == "--check-tiles") {
+      if (k + 1 >= arguments.size()) return "velmora: --check-tiles needs a tile set's folder or sheet";
+      options.check_tiles = arguments[++k];
     } else {
       rest.push_back(argument);
     }
@@ -70,6 +74,8 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
   if (options.solve && options.daily) return "velmora: --solve and --daily do not go together";
   if (options.daily && options.deal) return "velmora: --daily and --deal do not go together";
   if (options.solve && options.demo) return "velmora: --solve and --demo do not go together";
+  if (options.check_tiles && (!rest.empty() || options.solve || options.deal || options.daily || options.demo))
+    return "velmora: --check-tiles takes only its folder";
   arguments = std::move(rest);
   return "";
 }
@@ -83,6 +89,7 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
     return kWrongUseExit;
   }
   if (options.solve) return RunSolve(options.solve_file);
+  if (options.check_tiles) return RunCheckTiles(*options.check_tiles);
   if (options.deal) SetFirstDeal(*options.deal);
   if (options.daily) AskDailyDeal();
   if (options.demo) DemoOnFirstTurn();

@@ -14,18 +14,20 @@ namespace velmora {
 
 // ---- Options ------------------------------------------------------------------------------------------
 struct PlayOptions {
-  std::optional<uint32_t> deal;  // --deal N
-  bool daily = false;            // --daily
-  bool solve = false;            // --solve
-  std::string solve_file;        // its FILE; "" for the saved game of the game folder
-  bool demo = false;             // --demo: the game plays its first board itself
+  std::optional<uint32_t> deal;            // --deal N
+  bool daily = false;                      // --daily
+  bool solve = false;                      // --solve
+  std::string solve_file;                  // its FILE; "" for the saved game of the game folder
+  bool demo = false;                       // --demo: the game plays its first board itself
+  std::optional<std::string> check_tiles;  // --check-tiles DIR
 };
-// Takes --deal N, --daily, --demo and --solve [FILE] out of `arguments` into `options`; "" when they were fine, else
-// the one line that says what is wrong.
+// Takes --deal N, --daily, --demo, --solve [FILE] and --check-tiles DIR out of `arguments` into `options`; "" when they
+// were fine, else the one line that says what is wrong.
 std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& options);
 std::optional<uint32_t> ReadDealNumber(const std::string& text);  // decimal 0..4294967295, digits only
 
-// The call at the top of main: takes the options out of argc and argv, runs --solve, keeps the
+// The call at the top of main: takes the options out of argc and argv, runs --solve and
+// --check-tiles, keeps the
 // deal for the first game. Gives kRunGame (user_folder.h) when the program goes on, else the exit
 // code to end with.
 int32_t ReadPlayOptions(int& argc, char** argv);

@@ -133,7 +133,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: velmora [--help | --version | --deal N | --daily | --demo | --scale N | --solve [FILE]]\n"
+  return "Usage: velmora [--help | --version | --deal N | --daily | --demo | --scale N | --solve [FILE] |\n"
+         "               --check-tiles DIR]\n"
          "\n"
          "Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
          "of at most two turns joins them through empty cells, and clear the board against the clock.\n"
@@ -149,6 +150,9 @@ std::string HelpText() {
          "             \"solution:\", then one way to clear it (savegame.vlm of the game folder by\n"
          "             default), without a window; exit code 0 solved, 1 no solution, 3 unknown,\n"
          "             2 a usage or file error\n"
+         "  --check-tiles DIR  measure a tile set (a folder, or a sheet file) without a window: its\n"
+         "             layout, every two kinds at a glance, the symbols' contrast; exit code 0 good,\n"
+         "             1 too alike, 2 not a set\n"
          "\n"
          "Keys on the board:\n" +
          KeysHelpText() +

@@ -8,6 +8,8 @@
 #include "game/play/actions.h"
 #include "game/play/assist.h"
 #include "game/play/screen_options.h"
+#include "game/settings/settings.h"
+#include "game/settings/tile_choice.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/objects.h"
@@ -38,21 +40,14 @@ State state;
 // ============================================================================================
 void LoadTileSheet() {
   qim::SetLoadPosition(qim::LoadPositionX() + 1, qim::LoadPositionY() + 1);
-  qim::LoadJpegPicture(kTileSheet);
   const int32_t lx = qim::LoadPositionX();
   const int32_t ly = qim::LoadPositionY();
-  for (int32_t r = 1; r <= kSheetRows; ++r) {
-    for (int32_t c = 1; c <= kSheetColumns; ++c) {
-      const int32_t x = lx + (c - 1) * kTileWidth;
-      const int32_t y = ly + (r - 1) * kTileHeight;
-      // The records are 73 wide: each tile's last column is the next tile's first.
-      qim::RegisterPicture("tile(" + tu::NumberText(c) + "," + tu::NumberText(r), x, y, x + kTileWidth - 1,
-                           y + kTileHeight);
-    }
-  }
+  // The chosen set, read and checked whole before a cell is written (a set that cannot be used
+  // gives its message and the default set).
+  PutTileSetInStore(Settings().tile_set, lx, ly);
   // Below the sheet and its tile records, so that a later load (the screen saver's logo) cannot
   // land on them.
-  qim::SetLoadPosition(lx, ly + std::max(qim::JpegHeight(), kSheetRows * kTileHeight) + 1);
+  qim::SetLoadPosition(lx, ly + kSheetRows * kTileHeight + 1);
 }
 
 void PrepareTileImages() {

@@ -62,11 +62,18 @@ bool ReadScale(const std::string& value, int32_t& scale) {
   return false;
 }
 
+bool ReadTileSet(const std::string& value, std::string& tile_set) {
+  if (!IsTileSetName(value)) return false;
+  tile_set = value;
+  return true;
+}
+
 std::string ScaleText(int32_t scale) { return scale == kAutomaticScale ? "auto" : tavixunit::NumberText(scale); }
 
 // One name(value) line into `settings`; false when the name is ours but the value is not good.
 bool ReadSettingLine(const std::string& name, const std::string& value, GameSettings& settings) {
   if (name == kScaleFileName) return ReadScale(value, settings.scale);
+  if (name == kTileSetFileName) return ReadTileSet(value, settings.tile_set);
   for (const SettingSwitch& entry : kSwitches) {
     if (name == entry.file_name) return ReadSwitch(value, settings.*entry.member);
   }
@@ -76,6 +83,7 @@ bool ReadSettingLine(const std::string& name, const std::string& value, GameSett
 // A setting's value as the file writes it; "" for a name that is not ours.
 std::string SettingValueText(const std::string& name, const GameSettings& settings) {
   if (name == kScaleFileName) return ScaleText(settings.scale);
+  if (name == kTileSetFileName) return settings.tile_set;
   for (const SettingSwitch& entry : kSwitches) {
     if (name == entry.file_name) return OnOff(settings.*entry.member);
   }
@@ -147,6 +155,13 @@ FileRead ReadSettingsFile(const std::string& file, std::string& text) {
 
 GameSettings& Settings() { return state.settings; }
 
+bool IsTileSetName(const std::string& name) {
+  if (name.empty() || name.size() > 64 || name.front() == ' ') return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || c == '(' || c == ')' || c == ',' || c == '.' || static_cast<unsigned char>(c) < ' ';
+  });
+}
+
 std::vector<std::string> LoadSettings(const std::string& file) {
   std::vector<std::string> messages;
   state.settings = GameSettings{};
@@ -204,6 +219,7 @@ std::string SettingsTextKeeping(const std::string& old_text, const GameSettings&
   };
   for (const SettingSwitch& entry : kSwitches) add(entry.file_name);
   add(kScaleFileName);
+  add(kTileSetFileName);
   return text;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/settings/tile_sets.h"
+
 namespace velmora {
 
 // ---- Settings ----------------------------------------------------------------------------------------
@@ -16,12 +18,13 @@ constexpr int32_t kLargestScale = 3;
 
 // The defaults are the switches' table's (below); a static check holds the two together.
 struct GameSettings {
-  bool sound_on_start = true;        // the sound switch as the game starts
-  bool solvable_deals = false;       // redeal until the board can be cleared
-  bool pause_on_focus_loss = false;  // pause when the window loses the focus
-  bool quick_hands = false;          // keep a click made while a pick is shown
-  int32_t scale = kAutomaticScale;   // scale(auto|1|2|3): how large each canvas pixel is on screen
-  bool full_screen = false;          // start (and stay) in full screen
+  bool sound_on_start = true;              // the sound switch as the game starts
+  bool solvable_deals = false;             // redeal until the board can be cleared
+  bool pause_on_focus_loss = false;        // pause when the window loses the focus
+  bool quick_hands = false;                // keep a click made while a pick is shown
+  int32_t scale = kAutomaticScale;         // scale(auto|1|2|3): how large each canvas pixel is on screen
+  bool full_screen = false;                // start (and stay) in full screen
+  std::string tile_set = kDefaultTileSet;  // tiles(name): the game's own set or a folder of tilesets/
   bool operator==(const GameSettings&) const = default;
 };
 
@@ -51,13 +54,19 @@ inline constexpr SettingSwitch kSwitches[] = {
 };
 static_assert(
     [] {
-      constexpr GameSettings defaults;
+      const GameSettings defaults;
       for (const SettingSwitch& entry : kSwitches) {
         if (defaults.*entry.member != entry.default_on) return false;
       }
       return true;
     }(),
     "a switch's default in the table and in GameSettings differ");
+
+// The tile set, a name: the game's own set (tile_sets.h) or a folder of the player's tilesets/.
+constexpr char kTileSetFileName[] = "tiles";
+// A name a tiles(...) line and the Settings window's list can carry, and that stays a folder's name
+// inside tilesets/: no "/", "\\", "(", ")", ",", "." (so no ".."), control character or leading blank.
+bool IsTileSetName(const std::string& name);
 
 // The scale, the one setting that is not a switch.
 constexpr char kScaleFileName[] = "scale";

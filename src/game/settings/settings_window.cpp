@@ -6,6 +6,7 @@
 #include "game/play/actions.h"
 #include "game/play/game_screen.h"
 #include "game/settings/skin_choice.h"
+#include "game/settings/tile_choice.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/skin.h"
@@ -35,9 +36,9 @@ constexpr char kKeptCaption[] = "Settings..";
 
 // The window and its rows, in window pixels.
 constexpr int32_t kX1 = 290;
-constexpr int32_t kY1 = 150;
+constexpr int32_t kY1 = 90;
 constexpr int32_t kX2 = 710;
-constexpr int32_t kY2 = 560;
+constexpr int32_t kY2 = 670;
 constexpr int32_t kLeft = kX1 + 30;
 constexpr int32_t kChoiceX1 = kX1 + 140;
 constexpr int32_t kChoiceX2 = kX2 - 40;
@@ -105,6 +106,8 @@ void Keep() {
     written = WriteEnvironmentSkin(skin) && written;
     ChangeSkin(skin);
   }
+  // Another set goes on at once, as a skin does; a new skin above has put the chosen set on.
+  if (Settings().tile_set != TileSetChosen()) SwitchTileSet(Settings().tile_set);
   if (!written) ShowSettingsNotKept();
 }
 
@@ -147,17 +150,20 @@ void BuildSettingsWindow(const GameSettings& settings, const std::vector<std::st
                            tavixgui::GetObjectMetric(comment, "X2"), tavixgui::GetObjectMetric(comment, "Y2"));
     y += kSwitchRowHeight;
   }
+  BuildTileSetRows(kWindowName, settings.tile_set, kLeft, kChoiceX2, y + 6);
 
   tavixgui::CreateObject(kOkButton, "buttonc", "Ok", kWindowName, "", "", kChoiceX1, kButtonsY, 0, 0);
   tavixgui::CreateObject(kCancelButton, "buttonc", "Cancel", kWindowName, "", "",
                          tavixgui::GetObjectMetric(kOkButton, "X2") + kButtonGapInWindow, kButtonsY, 0, 0);
   tavixgui::RedrawAll();
+  DrawTileSetPreview();
 }
 
 GameSettings SettingsOnWindow() {
   GameSettings settings = Settings();
   for (const SettingSwitch& entry : kSwitches) settings.*entry.member = tavixgui::GetObjectValue(entry.box) == kTicked;
   settings.scale = std::clamp(ChoiceLine(kScaleChoice), 1, kLargestScale + 1) - 1;
+  settings.tile_set = TileSetOnWindow();
   return settings;
 }
 
@@ -195,6 +201,7 @@ bool ShowSettingsWindow() {
     }
     KeepChoiceOnList(kSkinChoice, state.skin_line, static_cast<int32_t>(state.skins.size()));
     KeepChoiceOnList(kScaleChoice, state.scale_line, kLargestScale + 1);
+    KeepTileSetChoice(tu::EqualsIgnoreCase(tavixgui::ActivatedName(), kWindowName));
     TickByLabel();
   }
 }
