@@ -51,6 +51,8 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
       if (k + 1 >= arguments.size()) return "velmora: --deal needs a deal number";
       options.deal = ReadDealNumber(arguments[++k]);
       if (!options.deal) return "velmora: --deal takes a number from 0 to 4294967295, not '" + arguments[k] + "'";
+    } else if (argument == "--gravity") {
+      options.gravity = true;
     } else if (argument == "--solve") {
       options.solve = true;
       // A FILE is whatever follows that is not an option.
@@ -61,6 +63,7 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
   }
   if (options.solve && !rest.empty()) return "velmora: --solve takes only a file, not '" + rest.front() + "'";
   if (options.solve && options.deal) return "velmora: --solve and --deal do not go together";
+  if (options.gravity && !options.solve) return "velmora: --gravity goes with --solve (a game's gravity is a setting)";
   arguments = std::move(rest);
   return "";
 }
@@ -73,7 +76,7 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
     std::fprintf(stderr, "%s\n", wrong.c_str());
     return kWrongUseExit;
   }
-  if (options.solve) return RunSolve(options.solve_file);
+  if (options.solve) return RunSolve(options.solve_file, options.gravity);
   if (options.deal) SetFirstDeal(*options.deal);
   // Only --deal and its number are left to take out: the rest keeps its order.
   int kept = 1;
@@ -92,7 +95,7 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
 // ============================================================================================
 // Solve
 // ============================================================================================
-int32_t RunSolve(const std::string& file) {
+int32_t RunSolve(const std::string& file, bool gravity) {
   const std::string name = file.empty() ? DefaultSaveGame() : file;
   const SavedBoard saved = ReadSavedBoard(name);
   if (saved.status != SavedBoardStatus::kRead) {
@@ -100,7 +103,8 @@ int32_t RunSolve(const std::string& file) {
     return kWrongUseExit;
   }
   int32_t exit_code = kWrongUseExit;
-  std::fputs(SolveText(saved.cells, exit_code).c_str(), stdout);
+  const Settle settle = gravity ? Settle::kFall : saved.settle;
+  std::fputs(SolveText(saved.cells, exit_code, settle).c_str(), stdout);
   return exit_code;
 }
 

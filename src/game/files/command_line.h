@@ -1,6 +1,7 @@
 // The game's own command-line options, read before the folder is entered: `--deal N` starts the
 // deal of that number, `--solve [FILE]` prints how a saved game can be cleared and ends without a
-// window. Everything else is left for the rest of the command line's reading.
+// window; with `--gravity` the board is solved with its tiles falling (a gravity game's saved file
+// says so itself). Everything else is left for the rest of the command line's reading.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ struct PlayOptions {
   std::optional<uint32_t> deal;  // --deal N
   bool solve = false;            // --solve
   std::string solve_file;        // its FILE; "" for the saved game of the game folder
+  bool gravity = false;          // --gravity: solve as a gravity game whatever the file says
 };
 // Takes --deal N and --solve [FILE] out of `arguments` into `options`; "" when they were fine, else
 // the one line that says what is wrong.
@@ -30,7 +32,8 @@ int32_t ReadPlayOptions(int& argc, char** argv);
 
 // ---- Solve ---------------------------------------------------------------------------------------------
 // Reads the saved game `file` ("" for savegame.vlm in the game folder) and prints the solver's
-// SolveText; a file that cannot be read is one line on standard error and code 2.
-int32_t RunSolve(const std::string& file);
+// SolveText in the file's mode, or with gravity when `gravity`; a file that cannot be read is one
+// line on standard error and code 2.
+int32_t RunSolve(const std::string& file, bool gravity = false);
 
 }  // namespace velmora

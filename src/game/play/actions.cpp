@@ -51,7 +51,8 @@ bool LoadFromFile() {
   // The clock moves even when the file then cannot be loaded.
   SetStartTime(ClockNow() - kLoadPenalty);
   PlayGameSound("multipop.wav");
-  LoadGame(kSaveGameFile);
+  // A restart of a loaded game goes back to the board loaded, with the load's three minutes.
+  if (LoadGame(kSaveGameFile)) KeepFirstBoard(kLoadPenalty);
   return true;
 }
 
@@ -89,13 +90,15 @@ bool EndGame() { ExitGame(); }
 
 bool OpenSettings() { return ShowSettingsWindow(); }
 
+bool RestartDeal() { return RestartGame(); }
+
 // ---- The table -------------------------------------------------------------------------------------
 using tu::kVkControl;
 constexpr ActionKey kNoKey{};
 
-// The stated eight first, in their order; then the helps and Settings, which end the row. Actions
+// The stated eight first, in their order; then the helps, Settings and Restart, which end the row. Actions
 // without a caption have no button.
-const std::array<Action, 14> kActions = {{
+const std::array<Action, 16> kActions = {{
     {"new", "New", kNoKey, kNoKey, false, AfterAction::kRebuild, DealNew, nullptr, nullptr, "deal a new game"},
     {kSoundButton, kSoundOnCaption, kNoKey, kNoKey, false, AfterAction::kGoOn, SwitchSound, nullptr, SoundCaption,
      "switch the sounds"},
@@ -127,7 +130,7 @@ const std::array<Action, 14> kActions = {{
      UndoLastPair,
      nullptr,
      nullptr,
-     "put the last pair back"},
+     "take the last pair (or shuffle) back"},
     {"shuffle",
      "Shuffle",
      {'S', ControlKey::kUp, "S"},
@@ -168,6 +171,26 @@ const std::array<Action, 14> kActions = {{
      MaximiseClicked,
      nullptr,
      "full screen on or off"},
+    {"redo",
+     nullptr,
+     {'Y', ControlKey::kDown, "Control-Y"},
+     {'Z', ControlKey::kDownWithShift, "Control-Shift-Z"},
+     true,
+     AfterAction::kTurnOver,
+     RedoLastStep,
+     nullptr,
+     nullptr,
+     "put back what Undo took, the newest first"},
+    {"restart",
+     "Restart",
+     {'R', ControlKey::kUp, "R"},
+     kNoKey,
+     false,
+     AfterAction::kRebuild,
+     RestartDeal,
+     nullptr,
+     nullptr,
+     "play this deal again from its first board (asks when pairs were played)"},
 }};
 
 bool KeyPressed(const ActionKey& key) {
@@ -175,7 +198,8 @@ bool KeyPressed(const ActionKey& key) {
   // Asked only once the key matched: the query takes the press out of the typed keys.
   switch (key.control) {
     case ControlKey::kUp: return !tu::KeyDown(kVkControl);
-    case ControlKey::kDown: return tu::KeyDown(kVkControl);
+    case ControlKey::kDown: return tu::KeyDown(kVkControl) && !tu::HeldWithLastKey(tu::kVkShift);
+    case ControlKey::kDownWithShift: return tu::KeyDown(kVkControl) && tu::HeldWithLastKey(tu::kVkShift);
     case ControlKey::kAny: break;
   }
   return true;

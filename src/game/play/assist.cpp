@@ -10,6 +10,7 @@
 #include "game/play/game_flow.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
+#include "game/play/path.h"
 #include "game/settings/settings.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
@@ -54,6 +55,7 @@ void HideHint() {
   if (!state.hint) return;
   const CellPair pair = *state.hint;
   state.hint.reset();
+  ErasePairPath();
   RedrawCell(pair.one);
   RedrawCell(pair.two);
 }
@@ -65,6 +67,15 @@ void DropHeldPick() {
   if (held.column != 0) DrawCell(held.column, held.row);
 }
 
+// Draws again the cells that differ between two boards.
+void RedrawChanged(const BoardCells& before, const BoardCells& after) {
+  for (int32_t row = 1; row <= kRows; ++row) {
+    for (int32_t column = 1; column <= kColumns; ++column) {
+      if (before[CellIndex(column, row)] != after[CellIndex(column, row)]) DrawCell(column, row);
+    }
+  }
+}
+
 }  // namespace
 
 // ============================================================================================
@@ -72,10 +83,14 @@ void DropHeldPick() {
 // ============================================================================================
 void SetFirstDeal(uint32_t number) { state.first_deal = number; }
 
-void DealGameBoard() {
+void ForgetHelps() {
   state.assisted = false;
   state.hints_shown = 0;
   state.hint.reset();
+}
+
+void DealGameBoard() {
+  ForgetHelps();
   if (state.first_deal) {
     DealNumberedBoard(*state.first_deal);
     state.first_deal.reset();
@@ -86,12 +101,14 @@ void DealGameBoard() {
   // The numbers go on from the first, so each deal tried can be dealt again by its number.
   uint32_t number = DealNumber();
   for (int32_t tries = 1; tries < kSolvableDealTries; ++tries) {
-    if (SolveBoard(CurrentCells()).answer == SolveAnswer::kCleared) return;
+    if (SolveBoard(CurrentCells(), kSolverBudget, GameSettle()).answer == SolveAnswer::kCleared) return;
     DealNumberedBoard(++number);
   }
 }
 
-std::string DealText() { return "Deal " + std::to_string(DealNumber()); }
+std::string DealText() {
+  return "Deal " + std::to_string(DealNumber()) + (GameSettle() == Settle::kFall ? ", gravity" : "");
+}
 
 // ============================================================================================
 // Helps
@@ -111,17 +128,30 @@ bool ShowHint() {
   state.hint_until = ClockNow() + kHintShowTime;
   DrawHintFrame(pair.one);
   DrawHintFrame(pair.two);
+  if (Settings().show_path) {
+    const BoardCells cells = CurrentCells();
+    DrawPairPath(FindPairPath(cells, pair.one, pair.two));
+  }
   tavixgui::WakeStepWithin(kHintShowTime);
   return true;
 }
 
 bool UndoLastPair() {
   HideHint();
-  const std::optional<RemovedPair> pair = UndoPair();
-  if (!pair) return false;
+  const std::optional<BoardStep> step = UndoStep();
+  if (!step) return false;
   DropHeldPick();
-  DrawCell(pair->one.column, pair->one.row);
-  DrawCell(pair->two.column, pair->two.row);
+  RedrawChanged(step->after, step->before);
+  return true;
+}
+
+bool RedoLastStep() {
+  HideHint();
+  const std::optional<BoardStep> step = RedoStep();
+  if (!step) return false;
+  DropHeldPick();
+  RedrawChanged(step->before, step->after);
+  if (step->kind == StepKind::kPair) AfterPairLeft();
   return true;
 }
 

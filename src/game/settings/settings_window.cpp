@@ -2,6 +2,7 @@
 #include "game/settings/settings_window.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/play/actions.h"
 #include "game/play/game_screen.h"
@@ -35,15 +36,18 @@ constexpr char kKeptCaption[] = "Settings..";
 
 // The window and its rows, in window pixels.
 constexpr int32_t kX1 = 290;
-constexpr int32_t kY1 = 150;
+constexpr int32_t kY1 = 120;
 constexpr int32_t kX2 = 710;
-constexpr int32_t kY2 = 560;
 constexpr int32_t kLeft = kX1 + 30;
 constexpr int32_t kChoiceX1 = kX1 + 140;
 constexpr int32_t kChoiceX2 = kX2 - 40;
 constexpr int32_t kFirstRowY = kY1 + 55;
 constexpr int32_t kChoiceRowHeight = 42;
 constexpr int32_t kSwitchRowHeight = 34;
+// The window grows with the switches' table: below the last switch come the buttons.
+constexpr int32_t kY2 = kFirstRowY + 2 * kChoiceRowHeight + 8 +
+                        static_cast<int32_t>(std::size(kSwitches)) * kSwitchRowHeight + 38 + 55;
+static_assert(kY2 < 700, "the Settings window must keep above the button row");
 constexpr int32_t kLabelGap = 12;  // between a check box and its label
 constexpr int32_t kButtonsY = kY2 - 55;
 constexpr int32_t kButtonGapInWindow = 12;
