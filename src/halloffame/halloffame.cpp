@@ -191,7 +191,8 @@ void SaveHallOfFame() {
     const std::string motto = FitEscaped(entry.motto, room - name.size());
     content += head + name + "," + motto + tail + "\r\n";
   }
-  if (!tavixunit::ReplaceFileContents(state.file, content)) ShowWarning("Could not open " + state.file + kCannotSaveEnd);
+  if (!tavixunit::ReplaceFileContents(state.file, content))
+    ShowWarning("Could not open " + state.file + kCannotSaveEnd);
 }
 
 void SetHallOfFameFile(const std::string& file) { state.file = file; }

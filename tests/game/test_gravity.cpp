@@ -166,7 +166,8 @@ TEST_F(Gravity, UndoPutsTheTilesBackWhereTheyStoodAndRedoPlaysThemAgain) {
 
 TEST_F(Gravity, AShuffleIsOneStepThatUndoTakesBack) {
   for (const Settle settle : {Settle::kStay, Settle::kFall}) {
-    Put({"AA..........", "B...........", "#...........", "B...#.......", "#...#.......", "##..#.......", "##..#......."});
+    Put({"AA..........", "B...........", "#...........", "B...#.......", "#...#.......", "##..#.......",
+         "##..#......."});
     SetGameSettle(settle);
     ASSERT_TRUE(Pick(1, 1, 2, 1).pair_left);
     const BoardCells before_shuffle = CurrentCells();

@@ -38,7 +38,7 @@ struct State {
   uint32_t deal_number = 0;
   std::vector<BoardStep> steps;   // the undo record, latest last
   std::vector<BoardStep> undone;  // the redo record, latest undo last
-  Settle settle = Settle::kStay;     // how the game's board settles after a pair
+  Settle settle = Settle::kStay;  // how the game's board settles after a pair
   // The board the pairing walk reads: the game's own, or one handed to PairJoins.
   const BoardCells* walk_cells = nullptr;
 };
@@ -298,7 +298,8 @@ bool PairJoins(const BoardCells& cells, Spot one, Spot two) {
 namespace {
 
 int32_t TileCount(const BoardCells& cells) {
-  return static_cast<int32_t>(std::count_if(cells.begin(), cells.end(), [](uint8_t cell) { return cell != kEmptyCell; }));
+  return static_cast<int32_t>(
+      std::count_if(cells.begin(), cells.end(), [](uint8_t cell) { return cell != kEmptyCell; }));
 }
 
 // Puts `cells` on the board; tiles left moves by the tiles that came or went, so a count set apart

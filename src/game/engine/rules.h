@@ -60,7 +60,7 @@ struct SelectionOutcome {
 };
 void ClearSelection();                         // both spots (0, 0)
 bool SelectSpot(int32_t column, int32_t row);  // true when this was the second pick
-SelectionOutcome ResolveSelection();           // after SelectSpot gave true: pair or refuse, settling as GameSettle says
+SelectionOutcome ResolveSelection();  // after SelectSpot gave true: pair or refuse, settling as GameSettle says
 Spot FirstSpot();
 Spot SecondSpot();
 
@@ -109,12 +109,12 @@ std::optional<BoardStep> UndoStep();
 std::optional<BoardStep> RedoStep();
 // Undoes the latest step when it is a pair and gives that pair; nothing otherwise.
 std::optional<RemovedPair> UndoPair();
-std::vector<RemovedPair> RemovedPairs();           // the pairs of the undo record, oldest first
-int32_t UndoSteps();                               // steps that Undo can take back
-int32_t RedoSteps();                               // steps that Redo can put again
-void ClearUndoRecord();                            // forget every step, undone ones too
-void RecordRemovedPair(const RemovedPair& pair);   // a pair the caller emptied itself, the tiles staying put
-void RecordShuffle(const BoardCells& before);      // the board was rearranged from `before` to what it is now
+std::vector<RemovedPair> RemovedPairs();          // the pairs of the undo record, oldest first
+int32_t UndoSteps();                              // steps that Undo can take back
+int32_t RedoSteps();                              // steps that Redo can put again
+void ClearUndoRecord();                           // forget every step, undone ones too
+void RecordRemovedPair(const RemovedPair& pair);  // a pair the caller emptied itself, the tiles staying put
+void RecordShuffle(const BoardCells& before);     // the board was rearranged from `before` to what it is now
 
 // ---- Module --------------------------------------------------------------------------------------
 void ResetRules();  // empty board, tiles left 0, free selection, default draw source

@@ -30,7 +30,7 @@ struct SavedBoard {
   SavedBoardStatus status = SavedBoardStatus::kBad;
   BoardCells cells{};
   Settle settle = Settle::kStay;  // kFall when line 85 is kGravityLine; anything else after line 84 is ignored
-  std::string message;  // when not read: what the player is told ("Could not open savegame.vlm")
+  std::string message;            // when not read: what the player is told ("Could not open savegame.vlm")
 };
 SavedBoard ReadSavedBoard(const std::string& file_name);
 // Puts a board that was read on the game's board: values as they stand, tiles left the count of

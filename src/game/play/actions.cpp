@@ -96,7 +96,8 @@ bool RestartDeal() { return RestartGame(); }
 using tu::kVkControl;
 constexpr ActionKey kNoKey{};
 
-// The stated eight first, in their order; then the helps, Settings and Restart, which end the row. Actions
+// The stated eight first, in their order; then the helps and Settings, which end the row (it has no
+// room for Restart's button, so R alone asks for it). Actions
 // without a caption have no button.
 const std::array<Action, 16> kActions = {{
     {"new", "New", kNoKey, kNoKey, false, AfterAction::kRebuild, DealNew, nullptr, nullptr, "deal a new game"},
@@ -182,7 +183,7 @@ const std::array<Action, 16> kActions = {{
      nullptr,
      "put back what Undo took, the newest first"},
     {"restart",
-     "Restart",
+     nullptr,
      {'R', ControlKey::kUp, "R"},
      kNoKey,
      false,
@@ -199,7 +200,8 @@ bool KeyPressed(const ActionKey& key) {
   switch (key.control) {
     case ControlKey::kUp: return !tu::KeyDown(kVkControl);
     case ControlKey::kDown: return tu::KeyDown(kVkControl) && !tu::HeldWithLastKey(tu::kVkShift);
-    case ControlKey::kDownWithShift: return tu::KeyDown(kVkControl) && tu::HeldWithLastKey(tu::kVkShift);
+    // Both modifiers as they were held when the key went down: the key may be read late.
+    case ControlKey::kDownWithShift: return tu::HeldWithLastKey(kVkControl) && tu::HeldWithLastKey(tu::kVkShift);
     case ControlKey::kAny: break;
   }
   return true;

@@ -126,12 +126,10 @@ bool ShowHint() {
   ++state.hints_shown;
   state.hint = pair;
   state.hint_until = ClockNow() + kHintShowTime;
+  // The line under the frames, so the frames stay whole.
+  if (Settings().show_path) DrawPairPath(FindPairPath(CurrentCells(), pair.one, pair.two));
   DrawHintFrame(pair.one);
   DrawHintFrame(pair.two);
-  if (Settings().show_path) {
-    const BoardCells cells = CurrentCells();
-    DrawPairPath(FindPairPath(cells, pair.one, pair.two));
-  }
   tavixgui::WakeStepWithin(kHintShowTime);
   return true;
 }

@@ -39,7 +39,7 @@ void ForgetHelps();  // no hint, not assisted: a new deal or a restart
 bool GameAssisted();                                   // a hint, an undo or a shuffle was used since the deal
 void MarkAssisted();                                   // a help took effect
 std::string AssistedWinText(const std::string& text);  // the win text with the assisted note
-bool ShowHint();      // frames the next legal pair for kHintShowTime; false when none is left
+bool ShowHint();  // frames the next legal pair for kHintShowTime; false when none is left
 // The board as before its latest step (a pair, or a shuffle), the cells that change drawn again;
 // false when there is none.
 bool UndoLastPair();

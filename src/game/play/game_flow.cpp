@@ -2,10 +2,10 @@
 #include "game/play/game_flow.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "game/engine/moves.h"
 #include "game/engine/rules.h"
@@ -44,8 +44,8 @@ constexpr int32_t kPickWatchSlice = 20;  // ms between the looks at the input du
 
 struct State {
   int64_t start_time = 0;
-  BoardCells first_board{};     // the game's first board, for a restart
-  int64_t first_offset = 0;     // what a restart puts on the clock
+  BoardCells first_board{};    // the game's first board, for a restart
+  int64_t first_offset = 0;    // what a restart puts on the clock
   bool clock_running = false;  // the tick count has been read once
   uint32_t last_tick = 0;
   int64_t clock = 0;
@@ -241,8 +241,7 @@ bool RestartGame() {
 
 void SetGameMode(Settle settle) {
   SetGameSettle(settle);
-  const std::string file =
-      settle == Settle::kFall ? halloffame::kGravityHallOfFameFile : halloffame::kHallOfFameFile;
+  const std::string file = settle == Settle::kFall ? halloffame::kGravityHallOfFameFile : halloffame::kHallOfFameFile;
   if (file == halloffame::HallOfFameFile()) return;
   // Nothing of the table is unsaved: an entry is written at once, and the table is read afresh.
   halloffame::SetHallOfFameFile(file);

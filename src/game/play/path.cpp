@@ -31,7 +31,8 @@ struct KeptPixel {
 struct State {
   std::vector<KeptPixel> kept;  // what the line covers, to be put back
   bool shown = false;
-  uint32_t colour = 0;
+  uint32_t colour = 0;             // over the board's background and the margin
+  std::array<uint32_t, 2> ends{};  // over the tiles of the line's two ends
 };
 State state;
 
@@ -76,21 +77,22 @@ Box RunBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return {std::min(x1, x2) - before, std::min(y1, y2) - before, std::max(x1, x2) + after, std::max(y1, y2) + after};
 }
 
-// The mean colour of the kept pixels that lie on the tiles of the line's two ends.
-std::optional<uint32_t> TileColour(const std::vector<PathPoint>& corners) {
+// The mean colour of the tile of `end` as it is on screen now.
+std::optional<uint32_t> TileColour(PathPoint end) {
+  if (end.column < 1 || end.column > kColumns || end.row < 1 || end.row > kRows) return std::nullopt;
+  const int32_t x = CellX(end.column);
+  const int32_t y = CellY(end.row);
   int64_t red = 0;
   int64_t green = 0;
   int64_t blue = 0;
   int64_t count = 0;
-  for (const PathPoint& end : {corners.front(), corners.back()}) {
-    if (end.column < 1 || end.column > kColumns || end.row < 1 || end.row > kRows) continue;
-    const int32_t x = CellX(end.column);
-    const int32_t y = CellY(end.row);
-    for (const KeptPixel& pixel : state.kept) {
-      if (pixel.x < x || pixel.x >= x + kTileWidth || pixel.y < y || pixel.y >= y + kTileHeight) continue;
-      red += tu::RedOf(pixel.colour);
-      green += tu::GreenOf(pixel.colour);
-      blue += tu::BlueOf(pixel.colour);
+  for (int32_t at_y = y; at_y < y + kTileHeight; ++at_y) {
+    for (int32_t at_x = x; at_x < x + kTileWidth; ++at_x) {
+      const uint32_t colour = tu::PixelAt(at_x, at_y);
+      if (colour == tu::kInvalidColour) continue;
+      red += tu::RedOf(colour);
+      green += tu::GreenOf(colour);
+      blue += tu::BlueOf(colour);
       ++count;
     }
   }
@@ -99,25 +101,16 @@ std::optional<uint32_t> TileColour(const std::vector<PathPoint>& corners) {
                         static_cast<int32_t>(blue / count));
 }
 
-// The first of the skin's accents that reads against the board's background and the pair's tiles;
-// failing that, whichever colour reads best.
-uint32_t ChooseColour(const std::vector<PathPoint>& corners) {
-  const uint32_t background = tavixgui::SkinColour(tavixgui::kColourWindowBackground);
-  const std::optional<uint32_t> tiles = TileColour(corners);
-  const auto reads = [&](uint32_t colour) {
-    const double on_background = tavixgui::ContrastRatio(colour, background);
-    return tiles ? std::min(on_background, tavixgui::ContrastRatio(colour, *tiles)) : on_background;
-  };
-  std::vector<uint32_t> candidates;
-  for (const int32_t slot : kCandidateSlots) candidates.push_back(tavixgui::SkinColour(slot));
-  candidates.push_back(tu::MakeColour(0, 0, 0));
-  candidates.push_back(tu::MakeColour(255, 255, 255));
-  uint32_t best = candidates.front();
-  for (const uint32_t colour : candidates) {
-    if (reads(colour) >= kPathLeastContrast) return colour;
-    if (reads(colour) > reads(best)) best = colour;
+// The first of the skin's accents that reads against `ground`; failing that (a skin without a
+// strong accent), black or white, whichever reads better.
+uint32_t ColourOn(uint32_t ground) {
+  for (const int32_t slot : kCandidateSlots) {
+    const uint32_t colour = tavixgui::SkinColour(slot);
+    if (tavixgui::ContrastRatio(colour, ground) >= kPathLeastContrast) return colour;
   }
-  return best;
+  const uint32_t black = tu::MakeColour(0, 0, 0);
+  const uint32_t white = tu::MakeColour(255, 255, 255);
+  return tavixgui::ContrastRatio(black, ground) >= tavixgui::ContrastRatio(white, ground) ? black : white;
 }
 
 }  // namespace
@@ -144,7 +137,9 @@ std::vector<PathPoint> FindPairPath(const BoardCells& cells, Spot one, Spot two)
   return best;
 }
 
-int32_t PathTurns(const std::vector<PathPoint>& corners) { return std::max<int32_t>(0, static_cast<int32_t>(corners.size()) - 2); }
+int32_t PathTurns(const std::vector<PathPoint>& corners) {
+  return std::max<int32_t>(0, static_cast<int32_t>(corners.size()) - 2);
+}
 
 int32_t PathLength(const std::vector<PathPoint>& corners) {
   int32_t length = 0;
@@ -189,14 +184,32 @@ void DrawPairPath(const std::vector<PathPoint>& corners) {
       }
     }
   }
-  state.colour = ChooseColour(corners);
+  // Most of the line lies on empty cells and the margin, which have the background's colour; its two
+  // ends lie on tiles, where it takes the colour that reads on each tile.
+  const std::array<std::optional<uint32_t>, 2> tiles = {TileColour(corners.front()), TileColour(corners.back())};
+  state.colour = ColourOn(tavixgui::SkinColour(tavixgui::kColourWindowBackground));
   for (const Box& box : boxes) tu::FillBox(box.x1, box.y1, box.x2 + 1, box.y2 + 1, state.colour, state.colour);
+  for (size_t end = 0; end < 2; ++end) {
+    const PathPoint cell = end == 0 ? corners.front() : corners.back();
+    const std::optional<uint32_t>& tile = tiles[end];
+    state.ends[end] = tile ? ColourOn(*tile) : state.colour;
+    if (!tile) continue;
+    const Box on_tile{CellX(cell.column), CellY(cell.row), CellX(cell.column) + kTileWidth - 1,
+                      CellY(cell.row) + kTileHeight - 1};
+    for (const Box& box : boxes) {
+      const Box part{std::max(box.x1, on_tile.x1), std::max(box.y1, on_tile.y1), std::min(box.x2, on_tile.x2),
+                     std::min(box.y2, on_tile.y2)};
+      if (part.x1 > part.x2 || part.y1 > part.y2) continue;
+      tu::FillBox(part.x1, part.y1, part.x2 + 1, part.y2 + 1, state.ends[end], state.ends[end]);
+    }
+  }
   state.shown = true;
 }
 
 void ErasePairPath() {
   // Put back in the reverse order of keeping, though no pixel is kept twice.
-  for (auto pixel = state.kept.rbegin(); pixel != state.kept.rend(); ++pixel) tu::PutPixel(pixel->x, pixel->y, pixel->colour);
+  for (auto pixel = state.kept.rbegin(); pixel != state.kept.rend(); ++pixel)
+    tu::PutPixel(pixel->x, pixel->y, pixel->colour);
   state.kept.clear();
   state.shown = false;
 }
@@ -204,6 +217,8 @@ void ErasePairPath() {
 bool PairPathShown() { return state.shown; }
 
 uint32_t PairPathColour() { return state.colour; }
+
+uint32_t PairPathEndColour(int32_t end) { return state.ends[end == 0 ? 0 : 1]; }
 
 // ============================================================================================
 // Module

@@ -12,9 +12,9 @@
 namespace velmora {
 
 // ---- Constants -----------------------------------------------------------------------------------
-constexpr int32_t kPathWidth = 4;            // pixels across the line
-constexpr int32_t kPathOutside = 12;         // how far outside the board's edge an outside run goes
-constexpr double kPathLeastContrast = 3.0;   // the line against the tiles and the background
+constexpr int32_t kPathWidth = 4;           // pixels across the line
+constexpr int32_t kPathOutside = 12;        // how far outside the board's edge an outside run goes
+constexpr double kPathLeastContrast = 3.0;  // the line against the tiles and the background
 
 // ---- Finding -------------------------------------------------------------------------------------
 // A point of the line: a cell, or a place on the ring just outside the board (column 0 or 13, row 0
@@ -34,11 +34,14 @@ int32_t PathLength(const std::vector<PathPoint>& corners);  // in cells walked
 int32_t PathX(int32_t column);  // where the line runs through a column (the margin for 0 and 13)
 int32_t PathY(int32_t row);     // where the line runs through a row (the margin for 0 and 8)
 // Draws the line over what is on screen, keeping the pixels it covers; a line drawn before is
-// erased first. The colour is the skin's that reads best against the board there.
+// erased first. Over the background it takes the first of the skin's accents that reads on it
+// (kPathLeastContrast), over each end's tile the first that reads on that tile's colour; black or
+// white where no accent does.
 void DrawPairPath(const std::vector<PathPoint>& corners);
-void ErasePairPath();      // puts back the pixels under the line; nothing when none is drawn
-bool PairPathShown();      // a line is on screen
-uint32_t PairPathColour();  // the colour of the line on screen (or the last one drawn)
+void ErasePairPath();                     // puts back the pixels under the line; nothing when none is drawn
+bool PairPathShown();                     // a line is on screen
+uint32_t PairPathColour();                // the line's colour over the background (the last one drawn)
+uint32_t PairPathEndColour(int32_t end);  // its colour over the tile of its first (0) or last (1) end
 
 // ---- Module --------------------------------------------------------------------------------------
 void ResetPath();  // no line drawn; the pixels kept are forgotten

@@ -45,8 +45,8 @@ constexpr int32_t kFirstRowY = kY1 + 55;
 constexpr int32_t kChoiceRowHeight = 42;
 constexpr int32_t kSwitchRowHeight = 34;
 // The window grows with the switches' table: below the last switch come the buttons.
-constexpr int32_t kY2 = kFirstRowY + 2 * kChoiceRowHeight + 8 +
-                        static_cast<int32_t>(std::size(kSwitches)) * kSwitchRowHeight + 38 + 55;
+constexpr int32_t kY2 =
+    kFirstRowY + 2 * kChoiceRowHeight + 8 + static_cast<int32_t>(std::size(kSwitches)) * kSwitchRowHeight + 38 + 55;
 static_assert(kY2 < 700, "the Settings window must keep above the button row");
 constexpr int32_t kLabelGap = 12;  // between a check box and its label
 constexpr int32_t kButtonsY = kY2 - 55;
