@@ -9,6 +9,7 @@
 #include "game/play/game_flow.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
+#include "game/play/path.h"
 #include "game/play/pause.h"
 #include "game/play/screen_options.h"
 #include "game/settings/settings.h"
@@ -30,6 +31,7 @@ void ResetGameState() {
   ResetScreenOptions();
   ResetPause();
   ResetBoardKeys();
+  ResetPath();
 }
 
 }  // namespace velmora

@@ -133,7 +133,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: velmora [--help | --version | --deal N | --scale N | --solve [FILE]]\n"
+  return "Usage: velmora [--help | --version | --deal N | --scale N | --solve [FILE] [--gravity]]\n"
          "\n"
          "Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
          "of at most two turns joins them through empty cells, and clear the board against the clock.\n"
@@ -145,7 +145,8 @@ std::string HelpText() {
          "             largest scale that fits; one that does not fit gives the largest that does\n"
          "  --solve [FILE]  print the moves left and one way to clear a saved game (savegame.vlm of\n"
          "             the game folder by default), without a window; exit code 0 solved, 1 no\n"
-         "             solution, 3 unknown, 2 a usage or file error\n"
+         "             solution, 3 unknown, 2 a usage or file error; a saved gravity game, or\n"
+         "             --gravity, is solved with the tiles falling\n"
          "\n"
          "Keys on the board:\n" +
          KeysHelpText() +
