@@ -37,8 +37,7 @@ bool RandomPlayerClears(velmora::BoardCells cells, velmora::Settle settle, std::
 void Print(const char* mode, const Shares& shares, int32_t count) {
   const auto percent = [count](int32_t part) { return 100.0 * part / count; };
   std::printf("%-10s solver cleared %6.2f %%  no way %6.2f %%  unknown %6.2f %%  random player %6.2f %%\n", mode,
-              percent(shares.cleared), percent(shares.no_way), percent(shares.unknown),
-              percent(shares.random_cleared));
+              percent(shares.cleared), percent(shares.no_way), percent(shares.unknown), percent(shares.random_cleared));
 }
 
 }  // namespace

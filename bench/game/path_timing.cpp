@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <vector>
 
 #include "game/engine/rules.h"
@@ -25,13 +27,19 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Runs turns until the queue is empty.
+// Input as a player gives it: one event each time the game waits for some.
+std::deque<std::function<void()>> script;
+
 void TurnsUntilIdle() {
-  for (int32_t turn = 0; turn < 50 && ts::QueuedEvents() > 0; ++turn) velmora::GameTurn();
+  for (int32_t turn = 0; turn < 200 && (!script.empty() || ts::QueuedEvents() > 0); ++turn) velmora::GameTurn();
 }
 
 void Click(int32_t column, int32_t row) {
-  ts::PushClick(velmora::CellX(column) + velmora::kTileWidth / 2, velmora::CellY(row) + velmora::kTileHeight / 2);
+  const int32_t x = velmora::CellX(column) + velmora::kTileWidth / 2;
+  const int32_t y = velmora::CellY(row) + velmora::kTileHeight / 2;
+  script.push_back([x, y] { ts::PushMotion(x, y); });
+  script.push_back([] { ts::PushButton(1, true); });
+  script.push_back([] { ts::PushButton(1, false); });
 }
 
 }  // namespace
@@ -42,6 +50,12 @@ int main() {
   ts::SetTickCount(50'000'000);
   velmora::StartGame();
   velmora::Settings().show_path = true;
+  ts::SetIdleHandler([] {
+    if (script.empty()) return;
+    const std::function<void()> action = std::move(script.front());
+    script.pop_front();
+    action();
+  });
   std::vector<double> to_path;
   std::vector<double> to_empty;
   Clock::time_point second_click;
@@ -68,7 +82,11 @@ int main() {
     TurnsUntilIdle();
     seen = false;
     Click(4, 1);
-    second_click = Clock::now();
+    // The clock starts as the second click's press is handed to the game: the press picks.
+    script[script.size() - 2] = [&second_click] {
+      ts::PushButton(1, true);
+      second_click = Clock::now();
+    };
     TurnsUntilIdle();
     const Clock::time_point empty = Clock::now();
     if (!seen || velmora::Cell(4, 1) != velmora::kEmptyCell) {

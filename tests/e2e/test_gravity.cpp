@@ -71,8 +71,8 @@ TEST(Gravity, AWholeGravityDealPlayedByClicks) {
     if (k + 1 == solution.pairs.size()) break;  // the last pair: the win follows
     const Board expected(cells.begin(), cells.end());
     ASSERT_TRUE(xv::WaitUntil([&] { return game.ReadBoard(shot()) == expected; }, 10000))
-        << "pair " << k + 1 << " (" << int{pair.one.column} << "," << int{pair.one.row} << " "
-        << int{pair.two.column} << "," << int{pair.two.row} << ")\n"
+        << "pair " << k + 1 << " (" << int{pair.one.column} << "," << int{pair.one.row} << " " << int{pair.two.column}
+        << "," << int{pair.two.row} << ")\n"
         << game.Log();
   }
   EXPECT_GT(fell, 10) << "a gravity deal lets tiles fall after many of its pairs";
