@@ -60,11 +60,14 @@ int main(int argc, char** argv) {
       }
       if (RandomPlayerClears(cells, settle, generator)) ++shares.random_cleared;
     }
-    if ((k + 1) % 1000 == 0) std::fprintf(stderr, "%d deals\n", k + 1);
+    // A table every 500 deals, so that a long run can be read before it ends.
+    if ((k + 1) % 500 == 0 || k + 1 == count) {
+      std::printf("deals %u..%u, solver budget %lld nodes\n", first, first + static_cast<uint32_t>(k),
+                  static_cast<long long>(velmora::kSolverBudget));
+      Print("staying", staying, k + 1);
+      Print("gravity", falling, k + 1);
+      std::fflush(stdout);
+    }
   }
-  std::printf("deals %u..%u, solver budget %lld nodes\n", first, first + static_cast<uint32_t>(count) - 1,
-              static_cast<long long>(velmora::kSolverBudget));
-  Print("staying", staying, count);
-  Print("gravity", falling, count);
   return 0;
 }

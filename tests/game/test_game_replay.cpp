@@ -128,6 +128,21 @@ TEST_F(GameReplay, TheLineOfAPairShowsDuringThePauseAndLeavesNothingBehind) {
   }
 }
 
+// A hint's line kept over a screen that was then drawn anew (a repaint, a restart) must not come
+// back when the next line is put away: the screen shows the board as it is.
+TEST_F(GameReplay, ALineOfAScreenDrawnAnewLeavesNothingOnTheNext) {
+  Start();
+  SetBoard({{1, 2, 9}, {12, 2, 9}, {1, 6, 10}, {2, 6, 10}});
+  PressKey('H');
+  ASSERT_TRUE(PairPathShown()) << "the hint's line along row 2";
+  SetBoard({{4, 2, 11}, {1, 6, 10}, {2, 6, 10}, {8, 2, 12}, {9, 2, 12}});  // drawn anew under the hint
+  const uint32_t tile = Pixel(CellX(4) + 37, CellY(2) + 46);
+  ClickCell(1, 6);
+  ClickCell(2, 6);
+  EXPECT_EQ(Pixel(CellX(4) + 37, CellY(2) + 46), tile) << "the tile the old line crossed stays drawn";
+  EXPECT_FALSE(PairPathShown());
+}
+
 // In both skins, against the mean colour of every kind's tile and against the background.
 TEST_F(GameReplay, TheLineReadsAgainstTheTilesOfEveryKind) {
   for (const char* skin : {"skin1", "skin2"}) {

@@ -58,6 +58,9 @@ void HideHint() {
   ErasePairPath();
   RedrawCell(pair.one);
   RedrawCell(pair.two);
+  // The line may have crossed a held pick on an empty cell: its mark is drawn again.
+  const Spot held = FirstSpot();
+  if (held.column != 0) DrawSpotMark(held.column, held.row);
 }
 
 // A held first pick would pair with cells that have changed under it: it is let go.

@@ -214,6 +214,11 @@ void ErasePairPath() {
   state.shown = false;
 }
 
+void ForgetPairPath() {
+  state.kept.clear();
+  state.shown = false;
+}
+
 bool PairPathShown() { return state.shown; }
 
 uint32_t PairPathColour() { return state.colour; }

@@ -39,6 +39,7 @@ int32_t PathY(int32_t row);     // where the line runs through a row (the margin
 // white where no accent does.
 void DrawPairPath(const std::vector<PathPoint>& corners);
 void ErasePairPath();                     // puts back the pixels under the line; nothing when none is drawn
+void ForgetPairPath();                    // the screen was drawn anew: the pixels kept are void and the line gone
 bool PairPathShown();                     // a line is on screen
 uint32_t PairPathColour();                // the line's colour over the background (the last one drawn)
 uint32_t PairPathEndColour(int32_t end);  // its colour over the tile of its first (0) or last (1) end
