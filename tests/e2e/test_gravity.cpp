@@ -70,10 +70,19 @@ TEST(Gravity, AWholeGravityDealPlayedByClicks) {
     GameSession::ClickCell(pair.two.column, pair.two.row);
     if (k + 1 == solution.pairs.size()) break;  // the last pair: the win follows
     const Board expected(cells.begin(), cells.end());
-    ASSERT_TRUE(xv::WaitUntil([&] { return game.ReadBoard(shot()) == expected; }, 10000))
-        << "pair " << k + 1 << " (" << int{pair.one.column} << "," << int{pair.one.row} << " " << int{pair.two.column}
-        << "," << int{pair.two.row} << ")\n"
-        << game.Log();
+    Board shown;
+    const bool same = xv::WaitUntil([&] { return (shown = game.ReadBoard(shot())) == expected; }, 10000);
+    std::string differ;
+    for (int32_t row = 1; row <= kRows && !same; ++row) {
+      for (int32_t column = 1; column <= kColumns; ++column) {
+        if (At(shown, column, row) == At(expected, column, row)) continue;
+        differ += " (" + std::to_string(column) + "," + std::to_string(row) + ") shows " +
+                  std::to_string(At(shown, column, row)) + ", not " + std::to_string(At(expected, column, row));
+      }
+    }
+    ASSERT_TRUE(same) << "pair " << k + 1 << " (" << int{pair.one.column} << "," << int{pair.one.row} << " "
+                      << int{pair.two.column} << "," << int{pair.two.row} << "):" << differ << "\n"
+                      << game.Log();
   }
   EXPECT_GT(fell, 10) << "a gravity deal lets tiles fall after many of its pairs";
 

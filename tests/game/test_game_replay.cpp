@@ -2,6 +2,7 @@
 // the headless machine: the pixels of the line during the pick's pause and after it, the keys, the
 // restart's question and clock, and the Hall of Fame and saved game of a gravity game.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/engine/moves.h"
@@ -90,6 +91,25 @@ TEST_F(GameReplay, TheLineOfAPairShowsDuringThePauseAndLeavesNothingBehind) {
         points.push_back({(PathX(corners[k - 1].column) + PathX(corners[k].column)) / 2,
                           (PathY(corners[k - 1].row) + PathY(corners[k].row)) / 2});
       }
+      // Every pixel around the line, the pair's own cells aside, as it was before.
+      const auto on_pair = [&c](int32_t x, int32_t y) {
+        return (x >= CellX(c.one.column) && x < CellX(c.one.column) + kTileWidth && y >= CellY(c.one.row) &&
+                y < CellY(c.one.row) + kTileHeight) ||
+               (x >= CellX(c.two.column) && x < CellX(c.two.column) + kTileWidth && y >= CellY(c.two.row) &&
+                y < CellY(c.two.row) + kTileHeight);
+      };
+      std::vector<std::tuple<int32_t, int32_t, uint32_t>> around;
+      for (size_t k = 1; k < corners.size(); ++k) {
+        const int32_t x1 = std::min(PathX(corners[k - 1].column), PathX(corners[k].column)) - 6;
+        const int32_t x2 = std::max(PathX(corners[k - 1].column), PathX(corners[k].column)) + 6;
+        const int32_t y1 = std::min(PathY(corners[k - 1].row), PathY(corners[k].row)) - 6;
+        const int32_t y2 = std::max(PathY(corners[k - 1].row), PathY(corners[k].row)) + 6;
+        for (int32_t y = y1; y <= y2; ++y) {
+          for (int32_t x = x1; x <= x2; ++x) {
+            if (!on_pair(x, y)) around.emplace_back(x, y, Pixel(x, y));
+          }
+        }
+      }
       std::vector<uint32_t> before;
       for (const auto& [x, y] : points) before.push_back(Pixel(x, y));
       WatchPickPause(points);
@@ -116,6 +136,9 @@ TEST_F(GameReplay, TheLineOfAPairShowsDuringThePauseAndLeavesNothingBehind) {
       }
       // After the pause: the cells are empty and the screen is as it was, the pair's own cells aside.
       EXPECT_FALSE(PairPathShown()) << what;
+      int32_t left_behind = 0;
+      for (const auto& [x, y, colour] : around) left_behind += Pixel(x, y) != colour ? 1 : 0;
+      EXPECT_EQ(left_behind, 0) << what << ": pixels around the line changed after the pause";
       for (size_t k = 0; k < points.size(); ++k) {
         const auto [x, y] = points[k];
         const bool on_pair = (x >= CellX(c.one.column) && x < CellX(c.one.column) + kTileWidth &&

@@ -175,9 +175,11 @@ void DrawPairPath(const std::vector<PathPoint>& corners) {
                            PathY(corners[k].row)));
   }
   std::unordered_set<int64_t> seen;
+  // A box's outline may reach a pixel past its edge: a band around it is kept too.
+  constexpr int32_t kBand = 2;
   for (const Box& box : boxes) {
-    for (int32_t y = box.y1; y <= box.y2; ++y) {
-      for (int32_t x = box.x1; x <= box.x2; ++x) {
+    for (int32_t y = box.y1 - kBand; y <= box.y2 + kBand; ++y) {
+      for (int32_t x = box.x1 - kBand; x <= box.x2 + kBand; ++x) {
         const uint32_t colour = tu::PixelAt(x, y);
         if (colour == tu::kInvalidColour || !seen.insert(int64_t{y} * 65536 + x).second) continue;
         state.kept.push_back({x, y, colour});

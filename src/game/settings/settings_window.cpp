@@ -36,7 +36,7 @@ constexpr char kKeptCaption[] = "Settings..";
 
 // The window and its rows, in window pixels.
 constexpr int32_t kX1 = 290;
-constexpr int32_t kY1 = 120;
+constexpr int32_t kY1 = 150;
 constexpr int32_t kX2 = 710;
 constexpr int32_t kLeft = kX1 + 30;
 constexpr int32_t kChoiceX1 = kX1 + 140;
