@@ -59,7 +59,7 @@ void Wait(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms
 // (one text line each, below the drop-down) and the Ok button.
 constexpr int32_t kSkinChoiceX = 500, kSkinChoiceY = 212;
 constexpr int32_t kSecondSkinLineX = 445, kSecondSkinLineY = 244;
-constexpr int32_t kOkX = 450, kOkY = 584;  // below the seven switches
+constexpr int32_t kOkX = 450, kOkY = 584;                      // below the seven switches
 constexpr int32_t kWindowInsideX = 300, kWindowInsideY = 400;  // the window's own background
 
 // The least contrast between a text pixel and the commonest colour of its row over the rectangle
