@@ -12,6 +12,7 @@
 #include "game/play/game_record.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
+#include "game/play/path.h"
 #include "game/play/pause.h"
 #include "game/play/screen_options.h"
 #include "game/play/statistics_window.h"
@@ -40,6 +41,7 @@ void ResetGameState() {
   ResetRecord();
   ResetGameRecord();
   ResetStatisticsWindow();
+  ResetPath();
 }
 
 }  // namespace velmora

@@ -17,7 +17,8 @@ namespace {
 
 constexpr char kCaption[] = "Quadrel";
 constexpr char kNoFileText[] = "Generating new highscores data ..";
-constexpr char kCannotSaveText[] = "Could not open highscores.ini , no highscore data will be saved..";
+// "Could not open " + the file + kCannotSaveEnd.
+constexpr char kCannotSaveEnd[] = " , no highscore data will be saved..";
 // Characters that would break a data line or the file's lines, and how they are written.
 constexpr std::array<std::pair<char, const char*>, 6> kEscapes = {{
     {'%', "%25"},
@@ -46,6 +47,7 @@ struct State {
   std::mt19937 generator;
   bool generator_seeded = false;
   bool keep_file = false;  // the file is there but could not be read: saving would lose its entries
+  std::string file = kHallOfFameFile;
 };
 
 State state;
@@ -55,7 +57,7 @@ Entry& Slot(int32_t slot) {
   return state.entries[slot - 1];
 }
 
-void ShowWarning(const char* text) { tavixunit::ShowMessageBox(kCaption, text, "OK", "!", "APPLICATION"); }
+void ShowWarning(const std::string& text) { tavixunit::ShowMessageBox(kCaption, text, "OK", "!", "APPLICATION"); }
 
 std::string Escape(const std::string& text) {
   std::string result;
@@ -134,7 +136,7 @@ void LoadHallOfFame() {
   state.count = 0;
   state.last_name = kDefaultLastName;
   state.last_motto = kDefaultLastMotto;
-  tavixunit::FileReader file(kHallOfFameFile);
+  tavixunit::FileReader file(state.file);
   std::string line;
   // A name or motto longer than a data line may be is cut like one.
   tavixunit::LineRead read = file.ReadLine(line, tavixgui::kCallTextLength);
@@ -170,7 +172,7 @@ void LoadHallOfFame() {
 
 void SaveHallOfFame() {
   if (state.keep_file) {
-    ShowWarning(kCannotSaveText);
+    ShowWarning("Could not open " + state.file + kCannotSaveEnd);
     return;
   }
   // The reader looks at the first 1024 characters of a line only, so very long names and mottos
@@ -189,8 +191,13 @@ void SaveHallOfFame() {
     const std::string motto = FitEscaped(entry.motto, room - name.size());
     content += head + name + "," + motto + tail + "\r\n";
   }
-  if (!tavixunit::ReplaceFileContents(kHallOfFameFile, content)) ShowWarning(kCannotSaveText);
+  if (!tavixunit::ReplaceFileContents(state.file, content))
+    ShowWarning("Could not open " + state.file + kCannotSaveEnd);
 }
+
+void SetHallOfFameFile(const std::string& file) { state.file = file; }
+
+const std::string& HallOfFameFile() { return state.file; }
 
 std::string EmptyHallOfFameFile() { return std::string(kDefaultLastName) + "\r\n" + kDefaultLastMotto + "\r\n"; }
 

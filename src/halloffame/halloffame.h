@@ -16,6 +16,7 @@ namespace halloffame {
 // ---- Limits and texts ------------------------------------------------------------------------------
 constexpr int32_t kSlots = 31;
 constexpr char kHallOfFameFile[] = "highscores.ini";
+constexpr char kGravityHallOfFameFile[] = "highscores_gravity.ini";  // the same format, for gravity games
 constexpr char kDefaultLastName[] = "Zorvahen";
 constexpr char kDefaultLastMotto[] = "Use the force..";
 // Longest name and motto the entry dialog takes: their data line stays whole for the reader even
@@ -42,6 +43,10 @@ void SaveHallOfFame();
 // The file of an empty table with the default name and motto: its two lines. A new player's folder
 // starts with it, so that the message above is kept for a file that was lost.
 std::string EmptyHallOfFameFile();
+// The file the table is loaded from and saved to: kHallOfFameFile after a reset. Changing it does
+// not load or save; the caller does.
+void SetHallOfFameFile(const std::string& file);
+const std::string& HallOfFameFile();
 
 // ---- Table ---------------------------------------------------------------------------------------------
 int32_t QualifyingRank(int32_t time);  // 1..31, or 0 when the time does not get in

@@ -218,7 +218,6 @@ TEST_F(Moves, RefusedPicksAreNotRecordedAndDealsClearTheRecord) {
       {"a deal", [] { DealBoard(); }},
       {"a numbered deal", [] { DealNumberedBoard(5); }},
       {"a cleared board", [] { ClearBoard(); }},
-      {"a shuffle", [] { Shuffle(1); }},
   };
   for (const auto& [what, clear] : clearers) {
     Put({"AA..........", "............", "............", "............", "............", "............",
@@ -226,8 +225,6 @@ TEST_F(Moves, RefusedPicksAreNotRecordedAndDealsClearTheRecord) {
     SelectSpot(1, 1);
     SelectSpot(2, 1);
     ASSERT_TRUE(ResolveSelection().pair_left);
-    SetCell(5, 5, 9);  // one more pair for the shuffle to move
-    SetCell(9, 6, 9);
     clear();
     EXPECT_TRUE(RemovedPairs().empty()) << what;
   }

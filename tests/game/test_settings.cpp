@@ -107,9 +107,10 @@ TEST_F(SettingsFile, SavesANewFileThatReadsBackTheSame) {
   Settings().scale = 2;
   Settings().quick_hands = true;
   ASSERT_TRUE(SaveSettings());
-  EXPECT_EQ(ReadWholeFile(kSettingsFile),
-            "sound(on)\nsolvable_deals(off)\npause_on_focus_loss(off)\nquick_hands(on)\nfull_screen(off)\nscale(2)\n"
-            "tiles(ancient)\n");
+  EXPECT_EQ(
+      ReadWholeFile(kSettingsFile),
+      "sound(on)\nsolvable_deals(off)\npause_on_focus_loss(off)\nquick_hands(on)\nfull_screen(off)\nshow_path(on)\n"
+      "gravity(off)\nscale(2)\ntiles(ancient)\n");
   const GameSettings saved = Settings();
   ResetSettings();
   EXPECT_TRUE(LoadSettings().empty());
@@ -125,7 +126,7 @@ TEST_F(SettingsFile, SavingKeepsThePlayersOwnLines) {
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadWholeFile(kSettingsFile),
             "# my settings\r\nvolume(11)\r\nscale(2)\r\njunk\nquick_hands(on)\nsound(on)\nsolvable_deals(off)\n"
-            "pause_on_focus_loss(off)\nfull_screen(off)\ntiles(ancient)\n");
+            "pause_on_focus_loss(off)\nfull_screen(off)\nshow_path(on)\ngravity(off)\ntiles(ancient)\n");
   const GameSettings saved = Settings();
   ResetSettings();
   EXPECT_EQ(LoadSettings().size(), 1u) << "only the junk line is named";

@@ -234,7 +234,7 @@ ShuffleOutcome Shuffle(uint32_t seed) {
     if (!HasLegalPairOn(cells)) continue;
     if (!kept) kept = cells;
     outcome.has_pair = true;
-    if (SolveBoard(cells, kShuffleSolverBudget).answer == SolveAnswer::kCleared) {
+    if (SolveBoard(cells, kShuffleSolverBudget, GameSettle()).answer == SolveAnswer::kCleared) {
       kept = cells;
       outcome.clearable = true;
       break;
@@ -243,7 +243,7 @@ ShuffleOutcome Shuffle(uint32_t seed) {
   // No arrangement with a pair (a board of lone tiles): the board stays as it was.
   const BoardCells& chosen = kept ? *kept : before;
   for (int32_t index = 0; index < kCells; ++index) SetCell(SpotOf(index).column, SpotOf(index).row, chosen[index]);
-  ClearUndoRecord();
+  RecordShuffle(before);
   return outcome;
 }
 

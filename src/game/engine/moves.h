@@ -41,9 +41,9 @@ struct ShuffleOutcome {
   bool clearable = false;  // the solver found the whole rest can be cleared
 };
 // Rearranges the tiles on the board among the occupied cells (the same cells, the same kinds),
-// trying arrangements from a generator seeded with `seed` until one can be cleared; failing that
-// the first with a legal pair is kept. The undo record is emptied: its cells no longer hold what
-// it says. Tiles left is not touched.
+// trying arrangements from a generator seeded with `seed` until one can be cleared (settling as the
+// game's board does); failing that the first with a legal pair is kept. The shuffle is one step of
+// the undo record, so Undo gives the board before it back. Tiles left is not touched.
 ShuffleOutcome Shuffle(uint32_t seed);
 
 }  // namespace velmora

@@ -36,8 +36,9 @@ struct State {
   DrawSource draw_source;
   std::mt19937 generator;
   uint32_t deal_number = 0;
-  std::vector<RemovedPair> removed;  // the undo record, latest last
-  Settle settle = Settle::kStay;     // how the game's board settles after a pair
+  std::vector<BoardStep> steps;   // the undo record, latest last
+  std::vector<BoardStep> undone;  // the redo record, latest undo last
+  Settle settle = Settle::kStay;  // how the game's board settles after a pair
   // The board the pairing walk reads: the game's own, or one handed to PairJoins.
   const BoardCells* walk_cells = nullptr;
 };
@@ -60,6 +61,22 @@ uint8_t WalkCell(int32_t column, int32_t row) {
   return cells[CellIndex(column, row)];
 }
 
+// Adds to the outcome every cell above the pair in its columns that the fall changed.
+void AddFallenCells(const BoardStep& step, SelectionOutcome& outcome) {
+  for (const Spot spot : {step.pair.one, step.pair.two}) {
+    for (int32_t row = spot.row - 1; row >= 1; --row) {
+      const int32_t index = CellIndex(spot.column, row);
+      if (step.before[index] == step.after[index]) continue;
+      const Spot cell{spot.column, static_cast<uint8_t>(row)};
+      const auto listed = outcome.redraw.begin() + outcome.redraw_count;
+      const bool known = std::any_of(outcome.redraw.begin(), listed, [cell](Spot other) {
+        return other.column == cell.column && other.row == cell.row;
+      });
+      if (!known && outcome.redraw_count < kMostRedrawnCells) outcome.redraw[outcome.redraw_count++] = cell;
+    }
+  }
+}
+
 }  // namespace
 
 int32_t CellIndex(int32_t column, int32_t row) {
@@ -79,7 +96,7 @@ bool IsDealtKind(int32_t kind) {
 
 void ClearBoard() {
   state.cells.fill(kEmptyCell);
-  state.removed.clear();
+  ClearUndoRecord();
 }
 
 void DealBoard() { DealNumberedBoard(tavixunit::TickCount()); }
@@ -88,7 +105,7 @@ void DealBoard() { DealNumberedBoard(tavixunit::TickCount()); }
 // pairs, at most six of a kind), then it scatters them cell by cell.
 void DealNumberedBoard(uint32_t number) {
   state.deal_number = number;
-  state.removed.clear();
+  ClearUndoRecord();
   if (!state.draw_source) state.generator.seed(number);
   std::array<int32_t, kTileKinds + 1> counters{};
 
@@ -174,10 +191,13 @@ SelectionOutcome ResolveSelection() {
   if (Cell(one.column, one.row) == kEmptyCell && Cell(two.column, two.row) == kEmptyCell) return outcome;
   // The walk is not symmetric, so the pair is tried from both ends.
   if (PairAllowed(one.column, one.row, two.column, two.row) || PairAllowed(two.column, two.row, one.column, one.row)) {
-    state.removed.push_back({one, two, Cell(one.column, one.row)});
-    SetCell(one.column, one.row, kEmptyCell);
-    SetCell(two.column, two.row, kEmptyCell);
+    BoardStep step{StepKind::kPair, {one, two, Cell(one.column, one.row)}, state.cells, {}};
+    RemovePair(state.cells, one, two, state.settle);
+    step.after = state.cells;
+    state.steps.push_back(step);
+    state.undone.clear();
     state.tiles_left -= 2;
+    AddFallenCells(step, outcome);
     outcome.pair_left = true;
   }
   return outcome;
@@ -273,26 +293,81 @@ bool PairJoins(const BoardCells& cells, Spot one, Spot two) {
   return joins;
 }
 
-// ---- Undo record -----------------------------------------------------------------------------------
+// ---- Undo and redo record --------------------------------------------------------------------------
 
-std::optional<RemovedPair> UndoPair() {
-  if (state.removed.empty()) return std::nullopt;
-  const RemovedPair pair = state.removed.back();
-  if (Cell(pair.one.column, pair.one.row) != kEmptyCell || Cell(pair.two.column, pair.two.row) != kEmptyCell) {
-    return std::nullopt;  // the board changed under the record (a load by another path): leave it be
-  }
-  state.removed.pop_back();
-  SetCell(pair.one.column, pair.one.row, pair.kind);
-  SetCell(pair.two.column, pair.two.row, pair.kind);
-  state.tiles_left += 2;
-  return pair;
+namespace {
+
+int32_t TileCount(const BoardCells& cells) {
+  return static_cast<int32_t>(
+      std::count_if(cells.begin(), cells.end(), [](uint8_t cell) { return cell != kEmptyCell; }));
 }
 
-const std::vector<RemovedPair>& RemovedPairs() { return state.removed; }
+// Puts `cells` on the board; tiles left moves by the tiles that came or went, so a count set apart
+// from the board (a load) keeps its difference.
+void PutCells(const BoardCells& cells) {
+  state.tiles_left += TileCount(cells) - TileCount(state.cells);
+  state.cells = cells;
+}
 
-void ClearUndoRecord() { state.removed.clear(); }
+}  // namespace
 
-void RecordRemovedPair(const RemovedPair& pair) { state.removed.push_back(pair); }
+std::optional<BoardStep> UndoStep() {
+  if (state.steps.empty()) return std::nullopt;
+  const BoardStep step = state.steps.back();
+  if (state.cells != step.after) return std::nullopt;  // the board changed under the record: leave it be
+  state.steps.pop_back();
+  PutCells(step.before);
+  state.undone.push_back(step);
+  return step;
+}
+
+std::optional<BoardStep> RedoStep() {
+  if (state.undone.empty()) return std::nullopt;
+  const BoardStep step = state.undone.back();
+  if (state.cells != step.before) return std::nullopt;
+  state.undone.pop_back();
+  PutCells(step.after);
+  state.steps.push_back(step);
+  return step;
+}
+
+std::optional<RemovedPair> UndoPair() {
+  if (state.steps.empty() || state.steps.back().kind != StepKind::kPair) return std::nullopt;
+  const std::optional<BoardStep> step = UndoStep();
+  if (!step) return std::nullopt;
+  return step->pair;
+}
+
+std::vector<RemovedPair> RemovedPairs() {
+  std::vector<RemovedPair> pairs;
+  for (const BoardStep& step : state.steps) {
+    if (step.kind == StepKind::kPair) pairs.push_back(step.pair);
+  }
+  return pairs;
+}
+
+int32_t UndoSteps() { return static_cast<int32_t>(state.steps.size()); }
+
+int32_t RedoSteps() { return static_cast<int32_t>(state.undone.size()); }
+
+void ClearUndoRecord() {
+  state.steps.clear();
+  state.undone.clear();
+}
+
+void RecordRemovedPair(const RemovedPair& pair) {
+  BoardStep step{StepKind::kPair, pair, state.cells, state.cells};
+  if (OnBoard(pair.one.column, pair.one.row)) step.before[CellIndex(pair.one.column, pair.one.row)] = pair.kind;
+  if (OnBoard(pair.two.column, pair.two.row)) step.before[CellIndex(pair.two.column, pair.two.row)] = pair.kind;
+  state.steps.push_back(step);
+  state.undone.clear();
+}
+
+void RecordShuffle(const BoardCells& before) {
+  if (before == state.cells) return;  // nothing moved: nothing to take back
+  state.steps.push_back({StepKind::kShuffle, {}, before, state.cells});
+  state.undone.clear();
+}
 
 // ---- Gravity -------------------------------------------------------------------------------------
 

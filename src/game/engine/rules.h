@@ -50,14 +50,18 @@ struct Spot {
   uint8_t column = 0;  // 0: free
   uint8_t row = 0;
 };
+// The most cells a pick changes: with gravity, two whole columns from the top down to the pair.
+constexpr int32_t kMostRedrawnCells = 2 * kRows;
 struct SelectionOutcome {
-  int32_t redraw_count = 0;  // cells to redraw: 1 (same cell picked twice) or 2
-  std::array<Spot, 2> redraw;
+  // Cells to redraw: 1 (same cell picked twice) or 2, the pair's cells first; with gravity also
+  // every cell of the pair's columns above them that changed as the tiles fell.
+  int32_t redraw_count = 0;
+  std::array<Spot, kMostRedrawnCells> redraw;
   bool pair_left = false;  // a pair left the board: the caller plays the pairing sound
 };
 void ClearSelection();                         // both spots (0, 0)
 bool SelectSpot(int32_t column, int32_t row);  // true when this was the second pick
-SelectionOutcome ResolveSelection();           // after SelectSpot gave true: pair or refuse
+SelectionOutcome ResolveSelection();  // after SelectSpot gave true: pair or refuse, settling as GameSettle says
 Spot FirstSpot();
 Spot SecondSpot();
 
@@ -82,20 +86,36 @@ void RemovePair(BoardCells& cells, Spot one, Spot two, Settle settle);  // empti
 void SetGameSettle(Settle settle);  // how the game's own board settles (a setting; kStay after a reset)
 Settle GameSettle();
 
-// ---- Undo record -----------------------------------------------------------------------------------
-// Every pair that leaves the board through ResolveSelection is kept, the latest last. A deal, a
-// cleared board, a load and a shuffle start it empty; the saved game holds none of it.
+// ---- Undo and redo record --------------------------------------------------------------------------
+// Every step that changed the game's board is kept with the board before and after it, the latest
+// last: a pair that left through ResolveSelection (its tiles may have fallen) and a shuffle. Undo
+// puts the board before the latest step back and keeps the step for redo; a new step forgets what
+// could be redone. A deal, a cleared board and a load start both empty; the saved game holds none.
 struct RemovedPair {
   Spot one;
   Spot two;
   uint8_t kind = 0;
 };
-// Puts the latest removed pair back (tiles left + 2) and gives it; nothing when the record is empty
-// or one of its cells is no longer empty.
+enum class StepKind { kPair, kShuffle };
+struct BoardStep {
+  StepKind kind = StepKind::kPair;
+  RemovedPair pair;  // for a pair: its cells (as they were picked) and kind
+  BoardCells before{};
+  BoardCells after{};
+};
+// The latest step taken back: the board as before it, tiles left with it. Nothing when the record is
+// empty or the board is no longer as the step left it.
+std::optional<BoardStep> UndoStep();
+// The latest undone step done again; nothing when none is left or the board is not as undo left it.
+std::optional<BoardStep> RedoStep();
+// Undoes the latest step when it is a pair and gives that pair; nothing otherwise.
 std::optional<RemovedPair> UndoPair();
-const std::vector<RemovedPair>& RemovedPairs();   // the record, oldest first
-void ClearUndoRecord();                           // forget every removed pair
-void RecordRemovedPair(const RemovedPair& pair);  // for tests and callers that remove pairs themselves
+std::vector<RemovedPair> RemovedPairs();          // the pairs of the undo record, oldest first
+int32_t UndoSteps();                              // steps that Undo can take back
+int32_t RedoSteps();                              // steps that Redo can put again
+void ClearUndoRecord();                           // forget every step, undone ones too
+void RecordRemovedPair(const RemovedPair& pair);  // a pair the caller emptied itself, the tiles staying put
+void RecordShuffle(const BoardCells& before);     // the board was rearranged from `before` to what it is now
 
 // ---- Module --------------------------------------------------------------------------------------
 void ResetRules();  // empty board, tiles left 0, free selection, default draw source

@@ -50,17 +50,18 @@ CellLine ReadCellValue(const std::string& line) {
 
 }  // namespace
 
-std::string SavedBoardText(const BoardCells& cells) {
+std::string SavedBoardText(const BoardCells& cells, Settle settle) {
   std::string content;
   for (const uint8_t cell : cells) {
     content += tavixunit::NumberText(cell);
     content += "\r\n";
   }
+  if (settle == Settle::kFall) content += std::string(kGravityLine) + "\r\n";
   return content;
 }
 
 bool WriteSavedBoard(const std::string& file_name) {
-  return tavixunit::ReplaceFileContents(file_name, SavedBoardText(CurrentCells()));
+  return tavixunit::ReplaceFileContents(file_name, SavedBoardText(CurrentCells(), GameSettle()));
 }
 
 SavedBoard ReadSavedBoard(const std::string& file_name, SavedBoardCheck check) {
@@ -100,6 +101,11 @@ SavedBoard ReadSavedBoard(const std::string& file_name, SavedBoardCheck check) {
       return saved;
     }
     saved.cells[k - 1] = cell.value;
+  }
+  // The mode's line, when there is one; whatever else follows the board is left unread, as before.
+  if (file.ReadLine(line) == tavixunit::LineRead::kLine) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+    if (tavixunit::EqualsIgnoreCase(line, kGravityLine)) saved.settle = Settle::kFall;
   }
   // A board without tiles would be won at once, with the load's three minutes as a winning time.
   if (check == SavedBoardCheck::kGame &&

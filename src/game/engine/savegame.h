@@ -1,5 +1,7 @@
 // The saved game's file: the board written as 84 decimal lines, row by row, each ended by CR LF.
-// Nothing else of the game is kept (no clock, no selection). Reading and writing say what went
+// A gravity game adds one line after them, kGravityLine; a reader that takes the 84 lines alone
+// reads it as a plain game, and a file without it is a plain game. Nothing else of the game is kept
+// (no clock, no selection). Reading and writing say what went
 // wrong; the game decides what the player sees.
 #pragma once
 
@@ -10,11 +12,13 @@
 namespace velmora {
 
 constexpr char kSaveGameFile[] = "savegame.vlm";
+constexpr char kGravityLine[] = "mode(gravity)";  // line 85 of a gravity game
 
 // ---- Writing -------------------------------------------------------------------------------------
-std::string SavedBoardText(const BoardCells& cells);  // the file's content: 84 lines "N\r\n"
-// Writes the game's board to a new file beside the old one and puts it in place only when it is
-// complete; false, with the old file kept, when that fails.
+// The file's content: 84 lines "N\r\n", and the mode's line for a gravity game.
+std::string SavedBoardText(const BoardCells& cells, Settle settle = Settle::kStay);
+// Writes the game's board and its mode (GameSettle) to a new file beside the old one and puts it in
+// place only when it is complete; false, with the old file kept, when that fails.
 bool WriteSavedBoard(const std::string& file_name);
 
 // ---- Reading -------------------------------------------------------------------------------------
@@ -30,7 +34,8 @@ enum class SavedBoardCheck { kGame, kSolver };
 struct SavedBoard {
   SavedBoardStatus status = SavedBoardStatus::kBad;
   BoardCells cells{};
-  std::string message;  // when not read: what the player is told ("Could not open savegame.vlm")
+  Settle settle = Settle::kStay;  // kFall when line 85 is kGravityLine; anything else after line 84 is ignored
+  std::string message;            // when not read: what the player is told ("Could not open savegame.vlm")
 };
 SavedBoard ReadSavedBoard(const std::string& file_name, SavedBoardCheck check = SavedBoardCheck::kGame);
 // Puts a board that was read on the game's board: values as they stand, tiles left the count of

@@ -58,6 +58,8 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
       options.daily = true;
     } else if (argument == "--demo") {
       options.demo = true;
+    } else if (argument == "--gravity") {
+      options.gravity = true;
     } else if (argument == "--solve") {
       options.solve = true;
       // A FILE is whatever follows that is not an option.
@@ -74,8 +76,10 @@ std::string TakePlayOptions(std::vector<std::string>& arguments, PlayOptions& op
   if (options.solve && options.daily) return "velmora: --solve and --daily do not go together";
   if (options.daily && options.deal) return "velmora: --daily and --deal do not go together";
   if (options.solve && options.demo) return "velmora: --solve and --demo do not go together";
-  if (options.check_tiles && (!rest.empty() || options.solve || options.deal || options.daily || options.demo))
+  if (options.check_tiles &&
+      (!rest.empty() || options.solve || options.deal || options.daily || options.demo || options.gravity))
     return "velmora: --check-tiles takes only its folder";
+  if (options.gravity && !options.solve) return "velmora: --gravity goes with --solve (a game's gravity is a setting)";
   arguments = std::move(rest);
   return "";
 }
@@ -88,7 +92,7 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
     std::fprintf(stderr, "%s\n", wrong.c_str());
     return kWrongUseExit;
   }
-  if (options.solve) return RunSolve(options.solve_file);
+  if (options.solve) return RunSolve(options.solve_file, options.gravity);
   if (options.check_tiles) return RunCheckTiles(*options.check_tiles);
   if (options.deal) SetFirstDeal(*options.deal);
   if (options.daily) AskDailyDeal();
@@ -112,7 +116,7 @@ int32_t ReadPlayOptions(int& argc, char** argv) {
 // ============================================================================================
 // Solve
 // ============================================================================================
-int32_t RunSolve(const std::string& file) {
+int32_t RunSolve(const std::string& file, bool gravity) {
   const std::string name = file.empty() ? DefaultSaveGame() : file;
   const SavedBoard saved = ReadSavedBoard(name, SavedBoardCheck::kSolver);
   if (saved.status != SavedBoardStatus::kRead) {
@@ -120,7 +124,8 @@ int32_t RunSolve(const std::string& file) {
     return kWrongUseExit;
   }
   int32_t exit_code = kWrongUseExit;
-  std::fputs(SolveText(saved.cells, exit_code, GameSettle()).c_str(), stdout);
+  const Settle settle = gravity ? Settle::kFall : saved.settle;
+  std::fputs(SolveText(saved.cells, exit_code, settle).c_str(), stdout);
   return exit_code;
 }
 

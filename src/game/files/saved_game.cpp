@@ -3,6 +3,7 @@
 
 #include "game/engine/rules.h"
 #include "game/engine/savegame.h"
+#include "game/play/game_flow.h"
 #include "platform/services.h"
 
 namespace velmora {
@@ -17,14 +18,16 @@ void SaveGame(const std::string& file_name) {
   if (!WriteSavedBoard(file_name)) ShowSaveMessage("Could not save " + file_name + " , the game was not saved..");
 }
 
-void LoadGame(const std::string& file_name) {
+bool LoadGame(const std::string& file_name) {
   const SavedBoard saved = ReadSavedBoard(file_name);
   if (saved.status == SavedBoardStatus::kMissing) ClearBoard();
   if (saved.status != SavedBoardStatus::kRead) {
     ShowSaveMessage(saved.message);
-    return;
+    return false;
   }
+  SetGameMode(saved.settle);
   PutSavedBoard(saved.cells);
+  return true;
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@ void SaveGame(const std::string& file_name);
 // A file that cannot be opened empties the board (tiles left kept) after the "Could not open"
 // message; a bad file is reported with what is wrong and leaves the board as it was. The whole
 // file is read and checked before the board is touched, so a bad file cannot take the game away.
-void LoadGame(const std::string& file_name);
+// A board that loads takes the file's mode (gravity or not). True when the board was loaded.
+bool LoadGame(const std::string& file_name);
 
 }  // namespace velmora

@@ -133,8 +133,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-  return "Usage: velmora [--help | --version | --deal N | --daily | --demo | --scale N | --solve [FILE] |\n"
-         "               --check-tiles DIR]\n"
+  return "Usage: velmora [--help | --version | --deal N | --daily | --demo | --scale N |\n"
+         "               --solve [FILE] [--gravity] | --check-tiles DIR]\n"
          "\n"
          "Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
          "of at most two turns joins them through empty cells, and clear the board against the clock.\n"
@@ -149,7 +149,8 @@ std::string HelpText() {
          "  --solve [FILE]  print the pairs that can leave a saved game's board now, a line\n"
          "             \"solution:\", then one way to clear it (savegame.vlm of the game folder by\n"
          "             default), without a window; exit code 0 solved, 1 no solution, 3 unknown,\n"
-         "             2 a usage or file error\n"
+         "             2 a usage or file error; a saved gravity game, or --gravity, is solved with\n"
+         "             the tiles falling\n"
          "  --check-tiles DIR  measure a tile set (a folder, or a sheet file) without a window: its\n"
          "             layout, every two kinds at a glance, the symbols' contrast; exit code 0 good,\n"
          "             1 too alike, 2 not a set\n"

@@ -55,7 +55,8 @@ bool LoadFromFile() {
   SetStartTime(ClockNow() - kLoadPenalty);
   PlayGameSound("multipop.wav");
   EndRecordedGame();
-  LoadGame(kSaveGameFile);
+  // A restart of a loaded game goes back to the board loaded, with the load's three minutes.
+  if (LoadGame(kSaveGameFile)) KeepFirstBoard(kLoadPenalty);
   BeginRecordedGame(true);
   return true;
 }
@@ -101,13 +102,16 @@ bool EndGame() { ExitGame(); }
 
 bool OpenSettings() { return ShowSettingsWindow(); }
 
+bool RestartDeal() { return RestartGame(); }
+
 // ---- The table -------------------------------------------------------------------------------------
 using tu::kVkControl;
 constexpr ActionKey kNoKey{};
 
-// The stated eight first, in their order; then the helps and Settings, which end the row. Actions
+// The stated eight first, in their order; then the helps and Settings, which end the row (it has no
+// room for Restart's button, so R alone asks for it). Actions
 // without a caption have no button.
-const std::array<Action, 17> kActions = {{
+const std::array<Action, 19> kActions = {{
     {"new", "New", kNoKey, kNoKey, false, AfterAction::kRebuild, DealNew, nullptr, nullptr, "deal a new game"},
     {kSoundButton, kSoundOnCaption, kNoKey, kNoKey, false, AfterAction::kGoOn, SwitchSound, nullptr, SoundCaption,
      "switch the sounds"},
@@ -139,7 +143,7 @@ const std::array<Action, 17> kActions = {{
      UndoLastPair,
      nullptr,
      nullptr,
-     "put the last pair back"},
+     "take the last pair (or shuffle) back"},
     {"shuffle",
      "Shuffle",
      {'S', ControlKey::kUp, "S"},
@@ -210,6 +214,26 @@ const std::array<Action, 17> kActions = {{
      nullptr,
      nullptr,
      "the game plays the board itself, a pair every 0.8 s; any key or click stops it"},
+    {"redo",
+     nullptr,
+     {'Y', ControlKey::kDown, "Control-Y"},
+     {'Z', ControlKey::kDownWithShift, "Control-Shift-Z"},
+     true,
+     AfterAction::kTurnOver,
+     RedoLastStep,
+     nullptr,
+     nullptr,
+     "put back what Undo took, the newest first"},
+    {"restart",
+     nullptr,
+     {'R', ControlKey::kUp, "R"},
+     kNoKey,
+     false,
+     AfterAction::kRebuild,
+     RestartDeal,
+     nullptr,
+     nullptr,
+     "play this deal again from its first board (asks when pairs were played)"},
 }};
 
 bool KeyPressed(const ActionKey& key) {
@@ -217,7 +241,9 @@ bool KeyPressed(const ActionKey& key) {
   // Asked only once the key matched: the query takes the press out of the typed keys.
   switch (key.control) {
     case ControlKey::kUp: return !tu::KeyDown(kVkControl);
-    case ControlKey::kDown: return tu::KeyDown(kVkControl);
+    case ControlKey::kDown: return tu::KeyDown(kVkControl) && !tu::HeldWithLastKey(tu::kVkShift);
+    // Both modifiers as they were held when the key went down: the key may be read late.
+    case ControlKey::kDownWithShift: return tu::HeldWithLastKey(kVkControl) && tu::HeldWithLastKey(tu::kVkShift);
     case ControlKey::kAny: break;
   }
   return true;

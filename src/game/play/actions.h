@@ -11,7 +11,9 @@
 namespace velmora {
 
 // ---- Keys ----------------------------------------------------------------------------------------
-enum class ControlKey { kAny, kUp, kDown };  // whether Control must be up or down with the key
+// Whether Control must be up or down with the key; kDown wants Shift up and kDownWithShift Shift
+// down, so that Control-Shift-Z is not Control-Z.
+enum class ControlKey { kAny, kUp, kDown, kDownWithShift };
 
 struct ActionKey {
   int32_t code = 0;                       // the platform's key code ('H', kVkF3 ...); 0: no key

@@ -17,6 +17,7 @@
 #include "game/play/game_record.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
+#include "game/play/path.h"
 #include "game/settings/settings.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
@@ -107,8 +108,12 @@ void HideHint() {
   if (!state.hint) return;
   const CellPair pair = *state.hint;
   state.hint.reset();
+  ErasePairPath();
   RedrawCell(pair.one);
   RedrawCell(pair.two);
+  // The line may have crossed a held pick on an empty cell: its mark is drawn again.
+  const Spot held = FirstSpot();
+  if (held.column != 0) DrawSpotMark(held.column, held.row);
 }
 
 // A held first pick would pair with cells that have changed under it: it is let go.
@@ -194,9 +199,20 @@ void LearnWay(const BoardCells& cells) {
 void FrameHint(const CellPair& pair) {
   state.hint = pair;
   state.hint_until = ClockNow() + kHintShowTime;
+  // The line under the frames, so the frames stay whole.
+  if (Settings().show_path) DrawPairPath(FindPairPath(CurrentCells(), pair.one, pair.two));
   DrawHintFrame(pair.one);
   DrawHintFrame(pair.two);
   tavixgui::WakeStepWithin(kHintShowTime);
+}
+
+// Draws again the cells that differ between two boards.
+void RedrawChanged(const BoardCells& before, const BoardCells& after) {
+  for (int32_t row = 1; row <= kRows; ++row) {
+    for (int32_t column = 1; column <= kColumns; ++column) {
+      if (before[CellIndex(column, row)] != after[CellIndex(column, row)]) DrawCell(column, row);
+    }
+  }
 }
 
 }  // namespace
@@ -206,12 +222,16 @@ void FrameHint(const CellPair& pair) {
 // ============================================================================================
 void SetFirstDeal(uint32_t number) { state.first_deal = number; }
 
-void DealGameBoard() {
+void ForgetHelps() {
   state.assisted = false;
   state.hints_shown = 0;
   state.hint.reset();
   state.dead_line_shown = false;
   ForgetWay();
+}
+
+void DealGameBoard() {
+  ForgetHelps();
   if (state.first_deal) {
     DealNumberedBoard(*state.first_deal);
     state.first_deal.reset();
@@ -227,7 +247,9 @@ void DealGameBoard() {
   }
 }
 
-std::string DealText() { return "Deal " + std::to_string(DealNumber()); }
+std::string DealText() {
+  return "Deal " + std::to_string(DealNumber()) + (GameSettle() == Settle::kFall ? ", gravity" : "");
+}
 
 // ============================================================================================
 // Helps
@@ -265,11 +287,20 @@ bool WaySearchRunning() { return state.worker != nullptr; }
 
 bool UndoLastPair() {
   HideHint();
-  const std::optional<RemovedPair> pair = UndoPair();
-  if (!pair) return false;
+  const std::optional<BoardStep> step = UndoStep();
+  if (!step) return false;
   DropHeldPick();
-  DrawCell(pair->one.column, pair->one.row);
-  DrawCell(pair->two.column, pair->two.row);
+  RedrawChanged(step->after, step->before);
+  return true;
+}
+
+bool RedoLastStep() {
+  HideHint();
+  const std::optional<BoardStep> step = RedoStep();
+  if (!step) return false;
+  DropHeldPick();
+  RedrawChanged(step->before, step->after);
+  if (step->kind == StepKind::kPair) AfterPairLeft();
   return true;
 }
 

@@ -36,7 +36,9 @@ void SetFirstDeal(uint32_t number);  // the next new game deals this number (--d
 // setting is on, numbered deals follow one another until the solver clears one. Forgets the hint
 // and the assisted mark.
 void DealGameBoard();
-std::string DealText();  // "Deal 1234": the status line and the About box's last line
+// "Deal 1234" ("Deal 1234, gravity" in a gravity game): the status line and the About box's last line
+std::string DealText();
+void ForgetHelps();  // no hint, not assisted: a new deal or a restart
 
 // ---- Helps ---------------------------------------------------------------------------------------
 // The helps are actions of the table (play/actions.h), which marks the game assisted when one of
@@ -51,7 +53,12 @@ std::string AssistedWinText(const std::string& text);  // the win text with the 
 bool ShowHint();
 std::optional<CellPair> WinningPair();  // the next pair of a known way to clear the board, if any
 bool WaySearchRunning();                // a search for the way still runs
-bool UndoLastPair();                    // the last pair back on the board, drawn as tiles again; false when none
+// The board as before its latest step (a pair, or a shuffle), the cells that change drawn again;
+// false when there is none.
+bool UndoLastPair();
+// The latest undone step again, newest undo first; false when none is left (a new pair forgets
+// them). A pair put back may win the game or leave it stuck, as one played does.
+bool RedoLastStep();
 // The tiles left rearranged and the board redrawn; false when not even a shuffle gives a pair, and
 // a new game was dealt after the box that says so.
 bool ShuffleTiles();

@@ -10,6 +10,8 @@
 #include "game/play/assist.h"
 #include "game/play/game_flow.h"
 #include "game/play/game_screen.h"
+#include "game/play/path.h"
+#include "game/settings/settings.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
 #include "platform/services.h"
@@ -40,13 +42,18 @@ std::optional<CellPair> NextPair() {
   return pairs.front();
 }
 
-// Two picks as two clicks make them: each cell marked, then the pair resolved.
+// Two picks as two clicks make them: each cell marked, the line that joins them shown for a pick's
+// pause, then the pair resolved.
 void PlayPair(const CellPair& pair) {
   const Spot held = FirstSpot();  // a pick the player left held is let go
   ClearSelection();
   if (held.column != 0) DrawCell(held.column, held.row);
   for (const Spot spot : {pair.one, pair.two}) {
     DrawSpotMark(spot.column, spot.row);
+    if (spot.column == pair.two.column && spot.row == pair.two.row) {
+      if (Settings().show_path) DrawPairPath(FindPairPath(CurrentCells(), pair.one, pair.two));
+      tu::Pause(kSpotPause);
+    }
     if (SelectSpot(spot.column, spot.row) && ResolvePicks().pair_left) AfterPairLeft();
   }
 }

@@ -3,18 +3,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "game/engine/moves.h"
 #include "game/engine/rules.h"
+#include "game/engine/savegame.h"
 #include "game/files/identity.h"
 #include "game/play/actions.h"
 #include "game/play/assist.h"
 #include "game/play/board_keys.h"
-#include "game/play/game_record.h"
 #include "game/play/demo.h"
+#include "game/play/game_record.h"
 #include "game/play/game_screen.h"
 #include "game/play/game_sound.h"
+#include "game/play/path.h"
 #include "game/play/pause.h"
 #include "game/play/screen_options.h"
 #include "game/settings/settings.h"
@@ -26,6 +30,7 @@
 #include "halloffame/halloffame.h"
 #include "picture/jpeg.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -33,6 +38,7 @@
 namespace velmora {
 
 namespace tu = tavixunit;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,6 +46,8 @@ constexpr int32_t kPickWatchSlice = 20;  // ms between the looks at the input du
 
 struct State {
   int64_t start_time = 0;
+  BoardCells first_board{};    // the game's first board, for a restart
+  int64_t first_offset = 0;    // what a restart puts on the clock
   bool clock_running = false;  // the tick count has been read once
   uint32_t last_tick = 0;
   int64_t clock = 0;
@@ -96,6 +104,15 @@ bool PickWait(int32_t& column, int32_t& row) {
   return kept;
 }
 
+// A second pick that makes a pair shows the line that joins it during the pick's pause.
+void ShowLeavingPath(int32_t column, int32_t row) {
+  const Spot held = FirstSpot();
+  const Spot picked{static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
+  if (!Settings().show_path || held.column == 0) return;
+  const BoardCells cells = CurrentCells();
+  if (PairJoins(cells, held, picked)) DrawPairPath(FindPairPath(cells, held, picked));
+}
+
 void HandleBoardClick() {
   const std::string clicked = tavixgui::ActivatedName();
   if (clicked.empty()) return;
@@ -104,6 +121,7 @@ void HandleBoardClick() {
   if (SpotCell(tavixgui::FindObject(clicked), column, row)) {
     for (bool again = true; again;) {
       DrawSpotMark(column, row);
+      ShowLeavingPath(column, row);
       int32_t next_column = 0;
       int32_t next_row = 0;
       again = PickWait(next_column, next_row);
@@ -194,6 +212,7 @@ void GameTurn() {
 
 SelectionOutcome ResolvePicks() {
   const SelectionOutcome outcome = ResolveSelection();
+  ErasePairPath();
   if (outcome.pair_left) PlayPairSound();
   // The count is at most the array's size; saying so keeps the optimiser from seeing a third cell.
   const size_t count = std::min(static_cast<size_t>(std::max(outcome.redraw_count, 0)), outcome.redraw.size());
@@ -204,9 +223,43 @@ SelectionOutcome ResolvePicks() {
 void NewGame() {
   EndRecordedGame();
   ClearBoard();
+  SetGameMode(Settings().gravity ? Settle::kFall : Settle::kStay);
   DealGameBoard();
-  state.start_time = ClockNow();
+  KeepFirstBoard(0);
   BeginRecordedGame(false);
+}
+
+void KeepFirstBoard(int64_t clock_offset) {
+  state.first_board = CurrentCells();
+  state.first_offset = clock_offset;
+  state.start_time = ClockNow() - clock_offset;
+}
+
+bool PairsPlayed() { return CurrentCells() != state.first_board; }
+
+bool RestartGame() {
+  if (PairsPlayed() && tu::ShowMessageBox(" ", kRestartText, "YES/NO", "?", "APPLICATION", "no") != "yes") {
+    return false;
+  }
+  PlayGameSound("gong.wav");
+  PutSavedBoard(state.first_board);
+  ForgetHelps();
+  state.start_time = ClockNow() - state.first_offset;
+  return true;
+}
+
+void SetGameMode(Settle settle) {
+  SetGameSettle(settle);
+  const std::string file = settle == Settle::kFall ? halloffame::kGravityHallOfFameFile : halloffame::kHallOfFameFile;
+  if (file == halloffame::HallOfFameFile()) return;
+  // Nothing of the table is unsaved: an entry is written at once, and the table is read afresh.
+  halloffame::SetHallOfFameFile(file);
+  std::error_code error;
+  // The first gravity game starts its file empty, so the message for a missing file stays for a lost one.
+  if (settle == Settle::kFall && fs::symlink_status(file, error).type() == fs::file_type::not_found) {
+    tu::ReplaceFileContents(file, halloffame::EmptyHallOfFameFile());
+  }
+  halloffame::LoadHallOfFame();
 }
 
 void ExitGame() {

@@ -7,6 +7,7 @@
 #include "game/engine/rules.h"
 #include "game/play/actions.h"
 #include "game/play/assist.h"
+#include "game/play/path.h"
 #include "game/play/screen_options.h"
 #include "game/settings/settings.h"
 #include "game/settings/tile_choice.h"
@@ -95,6 +96,7 @@ void BuildScreen() {
   tavixgui::RedrawAll();
   tavixgui::DeleteObject(kMainWindow, "NAME");
   CreateSpots();
+  ForgetPairPath();  // drawn over: the pixels a line kept are gone
   DrawBoard();
   // A box asks or tells about the board: it keeps off the tiles as far as the window allows.
   tu::SetMessageBoxAvoid({kBoardX, kBoardY, kBoardX + kColumns * kTileWidth, kBoardY + kRows * kTileHeight});

@@ -24,6 +24,8 @@ struct GameSettings {
   bool quick_hands = false;                // keep a click made while a pick is shown
   int32_t scale = kAutomaticScale;         // scale(auto|1|2|3): how large each canvas pixel is on screen
   bool full_screen = false;                // start (and stay) in full screen
+  bool show_path = true;                   // draw the line that joins a pair as it leaves
+  bool gravity = false;                    // new games: tiles fall down their column to close a gap
   std::string tile_set = kDefaultTileSet;  // tiles(name): the game's own set or a folder of tilesets/
   bool operator==(const GameSettings&) const = default;
 };
@@ -51,6 +53,10 @@ inline constexpr SettingSwitch kSwitches[] = {
      "a click made while a picked tile is shown is kept"},
     {"full_screen", "Start in full screen", "settings_full_screen", &GameSettings::full_screen, false,
      "start (and stay) in full screen"},
+    {"show_path", "Show the path of a pair", "settings_show_path", &GameSettings::show_path, true,
+     "the line that joins a pair is drawn while it leaves"},
+    {"gravity", "Gravity (from the next new game)", "settings_gravity", &GameSettings::gravity, false,
+     "after a pair leaves, the tiles above it fall down their column; taken up by the next new game"},
 };
 static_assert(
     [] {

@@ -2,6 +2,7 @@
 #include "game/settings/settings_window.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/play/actions.h"
 #include "game/play/game_screen.h"
@@ -36,15 +37,20 @@ constexpr char kKeptCaption[] = "Settings..";
 
 // The window and its rows, in window pixels.
 constexpr int32_t kX1 = 290;
-constexpr int32_t kY1 = 90;
+constexpr int32_t kY1 = 40;
 constexpr int32_t kX2 = 710;
-constexpr int32_t kY2 = 670;
 constexpr int32_t kLeft = kX1 + 30;
 constexpr int32_t kChoiceX1 = kX1 + 140;
 constexpr int32_t kChoiceX2 = kX2 - 40;
 constexpr int32_t kFirstRowY = kY1 + 55;
 constexpr int32_t kChoiceRowHeight = 42;
 constexpr int32_t kSwitchRowHeight = 34;
+// The window grows with the switches' table: below the last switch come the tile set's rows, then
+// the buttons.
+constexpr int32_t kSwitchesY = kFirstRowY + 2 * kChoiceRowHeight + 8;
+constexpr int32_t kTileRowsY = kSwitchesY + static_cast<int32_t>(std::size(kSwitches)) * kSwitchRowHeight + 6;
+constexpr int32_t kY2 = kTileRowsY + kTileSetRowsHeight + 55;
+static_assert(kY2 < 700, "the Settings window must keep above the button row");
 constexpr int32_t kLabelGap = 12;  // between a check box and its label
 constexpr int32_t kButtonsY = kY2 - 55;
 constexpr int32_t kButtonGapInWindow = 12;
@@ -138,7 +144,7 @@ void BuildSettingsWindow(const GameSettings& settings, const std::vector<std::st
   choice("Skin :", kSkinChoice, JoinedList(skins), state.skin_line, kFirstRowY);
   choice(std::string(kScaleCaption) + " :", kScaleChoice, kScaleList, state.scale_line, kFirstRowY + kChoiceRowHeight);
 
-  int32_t y = kFirstRowY + 2 * kChoiceRowHeight + 8;
+  int32_t y = kSwitchesY;
   for (const SettingSwitch& entry : kSwitches) {
     tavixgui::CreateObject(entry.box, "checkbox", settings.*entry.member ? kTicked : kUnticked, kWindowName, "", "",
                            kLeft, y, 0, 0);
@@ -150,7 +156,7 @@ void BuildSettingsWindow(const GameSettings& settings, const std::vector<std::st
                            tavixgui::GetObjectMetric(comment, "X2"), tavixgui::GetObjectMetric(comment, "Y2"));
     y += kSwitchRowHeight;
   }
-  BuildTileSetRows(kWindowName, settings.tile_set, kLeft, kChoiceX2, y + 6);
+  BuildTileSetRows(kWindowName, settings.tile_set, kLeft, kChoiceX2, kTileRowsY);
 
   tavixgui::CreateObject(kOkButton, "buttonc", "Ok", kWindowName, "", "", kChoiceX1, kButtonsY, 0, 0);
   tavixgui::CreateObject(kCancelButton, "buttonc", "Cancel", kWindowName, "", "",

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/engine/rules.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/text.h"
@@ -157,7 +158,6 @@ uint32_t SheetPixel(const TileSheet& sheet, int32_t kind, int32_t x, int32_t y) 
 // ============================================================================================
 // Measuring
 // ============================================================================================
-bool IsDealtKind(int32_t kind) { return kind >= 1 && kind <= 43 && kind != 36; }
 
 std::vector<double> GlanceOf(const TileSheet& sheet, int32_t kind) {
   std::vector<double> blocks;

@@ -45,7 +45,6 @@ TileSheet ReadTileSetAt(const std::string& path);  // a folder as above, any oth
 uint32_t SheetPixel(const TileSheet& sheet, int32_t kind, int32_t x, int32_t y);  // within a kind's tile
 
 // ---- Measuring -----------------------------------------------------------------------------------
-bool IsDealtKind(int32_t kind);  // every kind but 36, 44 and 45
 struct KindPair {
   int32_t first = 0;
   int32_t second = 0;
