@@ -49,7 +49,7 @@ constexpr int32_t kSwitchRowHeight = 34;
 // the buttons.
 constexpr int32_t kSwitchesY = kFirstRowY + 2 * kChoiceRowHeight + 8;
 constexpr int32_t kTileRowsY = kSwitchesY + static_cast<int32_t>(std::size(kSwitches)) * kSwitchRowHeight + 6;
-constexpr int32_t kY2 = kTileRowsY + kTileSetRowsHeight + 55;
+constexpr int32_t kY2 = kTileRowsY + kTileSetRowsHeight + 10 + 55;
 static_assert(kY2 < 700, "the Settings window must keep above the button row");
 constexpr int32_t kLabelGap = 12;  // between a check box and its label
 constexpr int32_t kButtonsY = kY2 - 55;

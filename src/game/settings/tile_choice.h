@@ -40,8 +40,6 @@ constexpr char kTileSetNote[] = "settings_tiles_note";
 constexpr int32_t kTileSetRowsHeight = 124;  // the drop-down, the preview and two lines of note
 // Creates the drop-down (every set found, a set that is not good marked) and the note at `y` in the
 // window `window` from x1 to x2; the preview is drawn by DrawTileSetPreview after the window.
-// The rows' height from their top (the drop-down) to the window's buttons below the notes.
-constexpr int32_t kTileSetRowsHeight = 134;
 void BuildTileSetRows(const std::string& window, const std::string& chosen, int32_t x1, int32_t x2, int32_t y);
 void DrawTileSetPreview();                  // eight tiles of the set on the drop-down, at half size
 void KeepTileSetChoice(bool window_drawn);  // after a GUI step: a new line shows its preview and note
