@@ -81,6 +81,8 @@ struct Search {
   std::vector<uint8_t> banned = std::vector<uint8_t>(kCells * kCells, 0);  // by PairCode
   std::array<int32_t, kKindValues> kind_bans{};                            // banned pairs per kind
   PairFilter allowed;  // the pairs not banned, for the locked tiles' test
+  int64_t ban_count = 0;
+  int64_t unlocked_at_bans = -1;  // the ban count when the path's last test found no tiles locked
   const std::atomic<bool>* stop = nullptr;
   int64_t nodes = 0;
   int64_t budget = 0;
@@ -94,6 +96,7 @@ bool Banned(const Search& search, const CellPair& pair) {
 void Ban(Search& search, const CellPair& pair, uint8_t kind, bool on) {
   search.banned[PairCode(IndexOf(pair.one), IndexOf(pair.two))] += on ? 1 : -1;
   search.kind_bans[kind] += on ? 1 : -1;
+  search.ban_count += on ? 1 : -1;
 }
 
 void Take(Search& search, const CellPair& pair, uint8_t kind, bool out) {
@@ -211,19 +214,27 @@ bool Clears(Search& search) {
   }
   std::vector<CellPair> moves = LegalPairsOn(search.cells);
   std::erase_if(moves, [&search](const CellPair& move) { return Banned(search, move); });
+  // Taking tiles off only opens lines, so tiles that were not locked above stay so below unless
+  // a pair was banned since: the locked tiles' test runs again only then.
+  const int64_t unlocked_at = search.unlocked_at_bans;
+  const bool lock_known = unlocked_at == search.ban_count;
   if (moves.empty() || CrossedSquare(search.cells, search.counts) || BansKillAKind(search) ||
-      HasLockedTiles(search.cells, moves, search.allowed)) {
+      (!lock_known && HasLockedTiles(search.cells, moves, search.allowed))) {
     search.failed.insert(search.occupied);
     return false;
   }
+  search.unlocked_at_bans = search.ban_count;
   if (const std::vector<CellPair> whole = WholeKindNow(search, moves); !whole.empty()) {
-    if (ClearsAfter(search, whole)) return true;
+    const bool cleared = ClearsAfter(search, whole);
+    search.unlocked_at_bans = unlocked_at;
+    if (cleared) return true;
     if (!search.out_of_budget) search.failed.insert(search.occupied);
     return false;
   }
-  // Kinds with few tiles left first: they have the fewest ways to go wrong.
+  // Kinds with many tiles left first: taking one of their pairs early leaves the most ways open,
+  // and a wrong choice among them is found before the kinds that have no choice are spent.
   std::stable_sort(moves.begin(), moves.end(), [&search](const CellPair& a, const CellPair& b) {
-    return search.counts[search.cells[IndexOf(a.one)]] < search.counts[search.cells[IndexOf(b.one)]];
+    return search.counts[search.cells[IndexOf(a.one)]] > search.counts[search.cells[IndexOf(b.one)]];
   });
   size_t bans = 0;
   bool cleared = false;
@@ -234,6 +245,7 @@ bool Clears(Search& search) {
     ++bans;
   }
   for (size_t k = 0; k < bans; ++k) Ban(search, moves[k], search.cells[IndexOf(moves[k].one)], false);
+  search.unlocked_at_bans = unlocked_at;
   if (!cleared && !search.out_of_budget) search.failed.insert(search.occupied);
   return cleared;
 }
