@@ -83,6 +83,7 @@ struct Search {
   PairFilter allowed;  // the pairs not banned, for the locked tiles' test
   int64_t ban_count = 0;
   int64_t unlocked_at_bans = -1;  // the ban count when the path's last test found no tiles locked
+  bool many_first = true;         // the order of the moves: kinds with many tiles left first, or few
   const std::atomic<bool>* stop = nullptr;
   int64_t nodes = 0;
   int64_t budget = 0;
@@ -231,10 +232,11 @@ bool Clears(Search& search) {
     if (!search.out_of_budget) search.failed.insert(search.occupied);
     return false;
   }
-  // Kinds with many tiles left first: taking one of their pairs early leaves the most ways open,
-  // and a wrong choice among them is found before the kinds that have no choice are spent.
+  // By the kinds' tiles left, many first or few first as the round asks.
   std::stable_sort(moves.begin(), moves.end(), [&search](const CellPair& a, const CellPair& b) {
-    return search.counts[search.cells[IndexOf(a.one)]] > search.counts[search.cells[IndexOf(b.one)]];
+    const int32_t left_a = search.counts[search.cells[IndexOf(a.one)]];
+    const int32_t left_b = search.counts[search.cells[IndexOf(b.one)]];
+    return search.many_first ? left_a > left_b : left_a < left_b;
   });
   size_t bans = 0;
   bool cleared = false;
@@ -249,6 +251,8 @@ bool Clears(Search& search) {
   if (!cleared && !search.out_of_budget) search.failed.insert(search.occupied);
   return cleared;
 }
+
+constexpr int64_t kFirstRoundNodes = 1000;  // the first round's allowance for each order; doubled each round
 
 // ============================================================================================
 // The search with gravity
@@ -338,7 +342,22 @@ Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle,
     solution.answer = SolveAnswer::kNoSolution;
     return solution;
   }
-  const bool cleared = Clears(search);
+  // Rounds of growing node allowances, the two move orders in turn: a board one order is slow on
+  // the other often decides at once. The positions known to fail are facts of the board whatever
+  // the order, so every round starts with all that the rounds before it learnt.
+  bool cleared = false;
+  for (int64_t allowance = kFirstRoundNodes;; allowance *= 2) {
+    bool decided = false;
+    for (const bool many_first : {true, false}) {
+      search.many_first = many_first;
+      search.out_of_budget = false;
+      search.budget = std::min(search.nodes + allowance, node_budget);
+      cleared = Clears(search);
+      decided = cleared || !search.out_of_budget;
+      if (decided || search.nodes >= node_budget || (stop != nullptr && stop->load())) break;
+    }
+    if (decided || search.nodes >= node_budget || (stop != nullptr && stop->load())) break;
+  }
   solution.nodes = search.nodes;
   if (cleared) {
     solution.answer = SolveAnswer::kCleared;
