@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 namespace velmora {
 
@@ -30,6 +30,46 @@ struct CellSetHash {
     const uint64_t mixed = (set.low ^ (set.high * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
     return static_cast<size_t>(mixed ^ (mixed >> 29));
   }
+};
+
+// The sets known to fail: open addressing over a table that doubles at half full. The empty set
+// marks a free slot: an empty board is cleared, so it is never stored.
+class CellSetTable {
+ public:
+  bool contains(const CellSet& set) const {
+    if (slots_.empty()) return false;
+    for (size_t at = CellSetHash{}(set)&mask_;; at = (at + 1) & mask_) {
+      if (slots_[at] == set) return true;
+      if (slots_[at] == CellSet{}) return false;
+    }
+  }
+  void insert(const CellSet& set) {
+    if (2 * (size_ + 1) > slots_.size()) Grow();
+    if (Place(slots_, mask_, set)) ++size_;
+  }
+
+ private:
+  static bool Place(std::vector<CellSet>& slots, size_t mask, const CellSet& set) {
+    for (size_t at = CellSetHash{}(set)&mask;; at = (at + 1) & mask) {
+      if (slots[at] == set) return false;
+      if (slots[at] == CellSet{}) {
+        slots[at] = set;
+        return true;
+      }
+    }
+  }
+  void Grow() {
+    std::vector<CellSet> bigger(slots_.empty() ? 1024 : 2 * slots_.size());
+    const size_t mask = bigger.size() - 1;
+    for (const CellSet& set : slots_) {
+      if (set != CellSet{}) Place(bigger, mask, set);
+    }
+    slots_ = std::move(bigger);
+    mask_ = mask;
+  }
+  std::vector<CellSet> slots_;
+  size_t mask_ = 0;
+  size_t size_ = 0;
 };
 
 int32_t IndexOf(Spot spot) { return CellIndex(spot.column, spot.row); }
@@ -76,7 +116,7 @@ struct Search {
   std::array<int32_t, kKindValues> counts{};  // tiles of each kind on the board
   CellSet occupied;
   int32_t tiles = 0;
-  std::unordered_set<CellSet, CellSetHash> failed;  // positions known not to clear
+  CellSetTable failed;  // positions known not to clear
   std::vector<CellPair> path;
   std::vector<uint8_t> banned = std::vector<uint8_t>(kCells * kCells, 0);  // by PairCode
   std::array<int32_t, kKindValues> kind_bans{};                            // banned pairs per kind
@@ -260,7 +300,7 @@ constexpr int64_t kFirstRoundNodes = 1000;  // the first round's allowance for e
 // Tiles move, but a column keeps its tiles in their order, so the position is the set of the
 // board's original tiles still on it. Lines can close as tiles fall, so nothing is taken at once.
 struct FallingSearch {
-  std::unordered_set<CellSet, CellSetHash> failed;
+  CellSetTable failed;
   std::vector<CellPair> path;
   const std::atomic<bool>* stop = nullptr;
   int64_t nodes = 0;
