@@ -37,9 +37,9 @@ TEST(DebianPackage, HoldsTheInstalledLayoutAndNamesWhatItNeeds) {
         "./usr/share/velmora/instructions.jpg", "./usr/share/velmora/Sounds/gong.wav",
         "./usr/share/velmora/Resources/skin1/colours.dat", "./usr/share/velmora/Resources/skin2/Window/",
         "./usr/share/velmora/Resources/Pointers/Arrow.cur", "./usr/share/applications/velmora.desktop",
-        "./usr/share/metainfo/org.example.velmora.metainfo.xml",
-        "./usr/share/icons/hicolor/48x48/apps/velmora.png", "./usr/share/icons/hicolor/128x128/apps/velmora.png",
-        "./usr/share/icons/hicolor/256x256/apps/velmora.png", "./usr/share/man/man6/velmora.6.gz"}) {
+        "./usr/share/metainfo/org.example.velmora.metainfo.xml", "./usr/share/icons/hicolor/48x48/apps/velmora.png",
+        "./usr/share/icons/hicolor/128x128/apps/velmora.png", "./usr/share/icons/hicolor/256x256/apps/velmora.png",
+        "./usr/share/man/man6/velmora.6.gz"}) {
     EXPECT_NE(files.find(std::string(" ") + path + "\n"), std::string::npos) << path;  // one line each
   }
   EXPECT_EQ(files.find("/usr/local"), std::string::npos) << "a Debian package lives under /usr";

@@ -10,8 +10,8 @@
 #include "game/engine/solver.h"
 #include "game/files/user_folder.h"
 #include "game/play/assist.h"
-#include "game/play/game_record.h"
 #include "game/play/demo.h"
+#include "game/play/game_record.h"
 
 namespace velmora {
 
