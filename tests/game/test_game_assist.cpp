@@ -1,17 +1,22 @@
 // The game's helps on the headless machine: the extra buttons of the row, the hint's frames and
 // their time, undo by key and button, the shuffle, the box when no pair is left with both of its
 // answers, an assisted win kept out of the Hall of Fame, deals by number and the solvable-deals
-// setting.
+// setting; hints that lead to the win, the dead board's line, the search the hint leaves running,
+// and the demonstration.
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/engine/moves.h"
 #include "game/engine/solver.h"
 #include "game/play/assist.h"
+#include "game/play/demo.h"
 #include "game/settings/settings.h"
 #include "game_fixture.h"
 #include "halloffame/halloffame.h"
@@ -48,6 +53,31 @@ class GameAssist : public GameTest {
     Script({[] { ts::PushKeyDown(tavixunit::kVkControl); }, [] { ts::PushKey('Z'); },
             [] { ts::PushKeyUp(tavixunit::kVkControl); }});
     Turns();
+  }
+  // The two cells the hint frames now; fewer or more when it frames no pair.
+  static std::vector<Spot> FramedSpots() {
+    std::vector<Spot> framed;
+    for (int32_t row = 1; row <= kRows; ++row) {
+      for (int32_t column = 1; column <= kColumns; ++column) {
+        if (HintFramed(column, row)) framed.push_back({static_cast<uint8_t>(column), static_cast<uint8_t>(row)});
+      }
+    }
+    return framed;
+  }
+  static bool SamePair(const std::vector<Spot>& spots, const CellPair& pair) {
+    return spots.size() == 2 && spots[0].column == pair.one.column && spots[0].row == pair.one.row &&
+           spots[1].column == pair.two.column && spots[1].row == pair.two.row;
+  }
+  // The first numbered deal whose board `wanted` accepts.
+  template <typename Wanted>
+  static uint32_t FirstDeal(Wanted wanted) {
+    for (uint32_t number = 0;; ++number) {
+      DealNumberedBoard(number);
+      if (wanted(CurrentCells())) return number;
+    }
+  }
+  static bool ClearedWithin(const BoardCells& cells, int64_t budget) {
+    return SolveBoard(cells, budget).answer == SolveAnswer::kCleared;
   }
   static std::map<uint8_t, int32_t> KindCounts() {
     std::map<uint8_t, int32_t> counts;
@@ -247,6 +277,108 @@ TEST_F(GameAssist, DealsByNumberAndTheSolvableSetting) {
     EXPECT_NE(DealNumber(), 777u);
     EXPECT_EQ(SolveBoard(CurrentCells()).answer, SolveAnswer::kCleared) << DealNumber();
   }
+}
+
+// A player who presses H before every pair and takes the pair it frames clears a deal that can be
+// cleared, each hint a legal pair of the way the solver found.
+TEST_F(GameAssist, FollowingEveryHintClearsTheDeal) {
+  SetFirstDeal(FirstDeal([](const BoardCells& cells) { return ClearedWithin(cells, kHintSolverBudget); }));
+  Start();
+  for (int32_t pair = 0; pair < kCells / 2; ++pair) {
+    PressKey('H');
+    const std::vector<Spot> framed = FramedSpots();
+    ASSERT_EQ(framed.size(), 2u) << "pair " << pair;
+    ASSERT_TRUE(PairLegalOn(CurrentCells(), framed[0], framed[1])) << "pair " << pair;
+    ClickCell(framed[0].column, framed[0].row);
+    ClickCell(framed[1].column, framed[1].row);
+    if (pair + 1 < kCells / 2) ASSERT_EQ(TilesLeft(), kCells - 2 * (pair + 1));
+  }
+  ASSERT_EQ(BoxesSinceStart().size(), 1u);
+  EXPECT_TRUE(BoxesSinceStart()[0].text.starts_with("You won")) << BoxesSinceStart()[0].text;
+}
+
+// A board that cannot be cleared any more, though a pair is still legal: the hint frames that pair
+// and writes the line that says so above the board's left end; the line goes with the frames.
+TEST_F(GameAssist, AHintOnADeadBoardSaysSoAndStillFramesALegalPair) {
+  Start();
+  // Two kinds crossed in a square can never leave; the pair at the top can.
+  SetBoard({{1, 1, 3}, {2, 1, 3}, {5, 4, 8}, {6, 4, 9}, {5, 5, 9}, {6, 5, 8}});
+  const auto line_pixels = [] {
+    std::vector<uint32_t> pixels;
+    for (int32_t y = kBoardY - 16; y < kBoardY; ++y) {
+      for (int32_t x = kBoardX; x < kBoardX + 200; ++x) pixels.push_back(Pixel(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<uint32_t> before = line_pixels();
+  PressKey('H');
+  const std::vector<Spot> framed = FramedSpots();
+  EXPECT_TRUE(SamePair(framed, CellPair{{1, 1}, {2, 1}}));
+  EXPECT_NE(line_pixels(), before) << "the line above the board is written";
+  ts::AdvanceTime(kHintShowTime + 10);
+  GameTurn();
+  EXPECT_EQ(FramedCells(), 0);
+  EXPECT_EQ(line_pixels(), before) << "the line goes with the frames";
+}
+
+// A board the hint cannot wait for: a legal pair is framed at once while the search goes on aside,
+// and the first pair of the way it finds once the game loop picks its answer up.
+TEST_F(GameAssist, AHintFramesALegalPairAtOnceAndTheWinningPairOnceFound) {
+  SetFirstDeal(FirstDeal([](const BoardCells& cells) {
+    return !ClearedWithin(cells, kHintSolverBudget) && ClearedWithin(cells, 8 * kHintSolverBudget);
+  }));
+  Start();
+  const BoardCells cells = CurrentCells();
+  PressKey('H');
+  const std::vector<Spot> at_once = FramedSpots();
+  ASSERT_EQ(at_once.size(), 2u);
+  EXPECT_TRUE(PairLegalOn(cells, at_once[0], at_once[1]));
+  ASSERT_TRUE(WaySearchRunning());
+  // The search runs on its own thread; the clock of the game stands still meanwhile, so the hint
+  // is still up when the answer comes (a generous wait only guards against a search that hangs).
+  for (int32_t look = 0; look < 60000 && WaySearchRunning(); ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ExpireHint();
+  }
+  ASSERT_FALSE(WaySearchRunning());
+  const std::optional<CellPair> winning = WinningPair();
+  ASSERT_TRUE(winning.has_value());
+  EXPECT_TRUE(SamePair({winning->one, winning->two}, SolveBoard(cells).pairs.front()));
+  EXPECT_TRUE(SamePair(FramedSpots(), *winning));
+  EXPECT_EQ(CurrentCells(), cells) << "a hint takes nothing off the board";
+}
+
+// D plays the board through to the win, a pair each time its time came; on the next deal a key
+// stops it, is spent on that, and the board keeps what was played. Both games are assisted.
+TEST_F(GameAssist, TheDemonstrationClearsABoardAndAKeyStopsIt) {
+  SetFirstDeal(FirstDeal([](const BoardCells& cells) { return ClearedWithin(cells, kHintSolverBudget); }));
+  Start();
+  PressKey('D');
+  EXPECT_TRUE(DemoRunning());
+  EXPECT_TRUE(GameAssisted());
+  for (int32_t turn = 0; turn < 2000 && BoxesSinceStart().empty(); ++turn) GameTurn();
+  ASSERT_EQ(BoxesSinceStart().size(), 1u);
+  EXPECT_TRUE(BoxesSinceStart()[0].text.starts_with("You won")) << BoxesSinceStart()[0].text;
+  EXPECT_NE(BoxesSinceStart()[0].text.find("Assisted"), std::string::npos) << BoxesSinceStart()[0].text;
+  EXPECT_FALSE(DemoRunning());
+
+  ASSERT_EQ(TilesLeft(), kCells);
+  PressKey('D');
+  for (int32_t turn = 0; turn < 200 && TilesLeft() > kCells - 4; ++turn) GameTurn();
+  ASSERT_EQ(TilesLeft(), kCells - 4);
+  const std::string board = Board();
+  PressKey('X');
+  EXPECT_FALSE(DemoRunning());
+  // Time passes with the pointer moving now and then: no pair leaves any more.
+  for (int32_t wait = 0; wait < 5; ++wait) {
+    Script({[wait] {
+      ts::AdvanceTime(2 * kDemoPairTime);
+      ts::PushMotion(10 + wait, 10);
+    }});
+    Turns();
+  }
+  EXPECT_EQ(Board(), board);
+  EXPECT_TRUE(GameAssisted());
 }
 
 }  // namespace

@@ -116,10 +116,12 @@ void ForEachLegalPair(const BoardCells& cells, Found found) {
   }
 }
 
-// A line between two cells on `ringed`, whatever the cells themselves hold.
-bool CellsJoin(const Ringed& ringed, int32_t one, int32_t two) {
-  if (Neighbours(std::min(one, two), std::max(one, two))) return true;
-  return ReachesJoin(ringed, ReachOf(ringed, one), ReachOf(ringed, two));
+// Whether a cell has an empty neighbour on `ringed` (the ring round the board counts as empty): a
+// line of more than one step must leave it that way.
+bool OpenOn(const Ringed& ringed, int32_t index) {
+  const int32_t x = index % kColumns + 1;
+  const int32_t y = index / kColumns + 1;
+  return !ringed.Full(x - 1, y) || !ringed.Full(x + 1, y) || !ringed.Full(x, y - 1) || !ringed.Full(x, y + 1);
 }
 
 }  // namespace
@@ -192,12 +194,18 @@ bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal,
     changed = false;
     for (size_t k = 0; k < locked.size();) {
       const int32_t tile = locked[k];
+      const bool open = OpenOn(ringed, tile);
+      std::optional<Reach> reach;  // the tile's own, worked out once it is needed
       bool joins = false;
       for (const int32_t other : of_kind[cells[tile]]) {
-        if (other != tile && (!allowed || allowed(tile, other)) && CellsJoin(ringed, tile, other)) {
+        if (other == tile || (allowed && !allowed(tile, other))) continue;
+        if (Neighbours(std::min(tile, other), std::max(tile, other))) {
           joins = true;
-          break;
+        } else if (open && OpenOn(ringed, other)) {
+          if (!reach) reach = ReachOf(ringed, tile);
+          joins = ReachesJoin(ringed, *reach, ReachOf(ringed, other));
         }
+        if (joins) break;
       }
       if (!joins) {
         ++k;

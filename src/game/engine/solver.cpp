@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 namespace velmora {
 
@@ -30,6 +30,46 @@ struct CellSetHash {
     const uint64_t mixed = (set.low ^ (set.high * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
     return static_cast<size_t>(mixed ^ (mixed >> 29));
   }
+};
+
+// The sets known to fail: open addressing over a table that doubles at half full. The empty set
+// marks a free slot: an empty board is cleared, so it is never stored.
+class CellSetTable {
+ public:
+  bool contains(const CellSet& set) const {
+    if (slots_.empty()) return false;
+    for (size_t at = CellSetHash{}(set)&mask_;; at = (at + 1) & mask_) {
+      if (slots_[at] == set) return true;
+      if (slots_[at] == CellSet{}) return false;
+    }
+  }
+  void insert(const CellSet& set) {
+    if (2 * (size_ + 1) > slots_.size()) Grow();
+    if (Place(slots_, mask_, set)) ++size_;
+  }
+
+ private:
+  static bool Place(std::vector<CellSet>& slots, size_t mask, const CellSet& set) {
+    for (size_t at = CellSetHash{}(set)&mask;; at = (at + 1) & mask) {
+      if (slots[at] == set) return false;
+      if (slots[at] == CellSet{}) {
+        slots[at] = set;
+        return true;
+      }
+    }
+  }
+  void Grow() {
+    std::vector<CellSet> bigger(slots_.empty() ? 1024 : 2 * slots_.size());
+    const size_t mask = bigger.size() - 1;
+    for (const CellSet& set : slots_) {
+      if (set != CellSet{}) Place(bigger, mask, set);
+    }
+    slots_ = std::move(bigger);
+    mask_ = mask;
+  }
+  std::vector<CellSet> slots_;
+  size_t mask_ = 0;
+  size_t size_ = 0;
 };
 
 int32_t IndexOf(Spot spot) { return CellIndex(spot.column, spot.row); }
@@ -76,11 +116,14 @@ struct Search {
   std::array<int32_t, kKindValues> counts{};  // tiles of each kind on the board
   CellSet occupied;
   int32_t tiles = 0;
-  std::unordered_set<CellSet, CellSetHash> failed;  // positions known not to clear
+  CellSetTable failed;  // positions known not to clear
   std::vector<CellPair> path;
   std::vector<uint8_t> banned = std::vector<uint8_t>(kCells * kCells, 0);  // by PairCode
   std::array<int32_t, kKindValues> kind_bans{};                            // banned pairs per kind
   PairFilter allowed;  // the pairs not banned, for the locked tiles' test
+  int64_t ban_count = 0;
+  int64_t unlocked_at_bans = -1;  // the ban count when the path's last test found no tiles locked
+  bool many_first = true;         // the order of the moves: kinds with many tiles left first, or few
   const std::atomic<bool>* stop = nullptr;
   int64_t nodes = 0;
   int64_t budget = 0;
@@ -94,6 +137,7 @@ bool Banned(const Search& search, const CellPair& pair) {
 void Ban(Search& search, const CellPair& pair, uint8_t kind, bool on) {
   search.banned[PairCode(IndexOf(pair.one), IndexOf(pair.two))] += on ? 1 : -1;
   search.kind_bans[kind] += on ? 1 : -1;
+  search.ban_count += on ? 1 : -1;
 }
 
 void Take(Search& search, const CellPair& pair, uint8_t kind, bool out) {
@@ -211,19 +255,28 @@ bool Clears(Search& search) {
   }
   std::vector<CellPair> moves = LegalPairsOn(search.cells);
   std::erase_if(moves, [&search](const CellPair& move) { return Banned(search, move); });
+  // Taking tiles off only opens lines, so tiles that were not locked above stay so below unless
+  // a pair was banned since: the locked tiles' test runs again only then.
+  const int64_t unlocked_at = search.unlocked_at_bans;
+  const bool lock_known = unlocked_at == search.ban_count;
   if (moves.empty() || CrossedSquare(search.cells, search.counts) || BansKillAKind(search) ||
-      HasLockedTiles(search.cells, moves, search.allowed)) {
+      (!lock_known && HasLockedTiles(search.cells, moves, search.allowed))) {
     search.failed.insert(search.occupied);
     return false;
   }
+  search.unlocked_at_bans = search.ban_count;
   if (const std::vector<CellPair> whole = WholeKindNow(search, moves); !whole.empty()) {
-    if (ClearsAfter(search, whole)) return true;
+    const bool cleared = ClearsAfter(search, whole);
+    search.unlocked_at_bans = unlocked_at;
+    if (cleared) return true;
     if (!search.out_of_budget) search.failed.insert(search.occupied);
     return false;
   }
-  // Kinds with few tiles left first: they have the fewest ways to go wrong.
+  // By the kinds' tiles left, many first or few first as the round asks.
   std::stable_sort(moves.begin(), moves.end(), [&search](const CellPair& a, const CellPair& b) {
-    return search.counts[search.cells[IndexOf(a.one)]] < search.counts[search.cells[IndexOf(b.one)]];
+    const int32_t left_a = search.counts[search.cells[IndexOf(a.one)]];
+    const int32_t left_b = search.counts[search.cells[IndexOf(b.one)]];
+    return search.many_first ? left_a > left_b : left_a < left_b;
   });
   size_t bans = 0;
   bool cleared = false;
@@ -234,9 +287,12 @@ bool Clears(Search& search) {
     ++bans;
   }
   for (size_t k = 0; k < bans; ++k) Ban(search, moves[k], search.cells[IndexOf(moves[k].one)], false);
+  search.unlocked_at_bans = unlocked_at;
   if (!cleared && !search.out_of_budget) search.failed.insert(search.occupied);
   return cleared;
 }
+
+constexpr int64_t kFirstRoundNodes = 1000;  // the first round's allowance for each order; doubled each round
 
 // ============================================================================================
 // The search with gravity
@@ -244,7 +300,7 @@ bool Clears(Search& search) {
 // Tiles move, but a column keeps its tiles in their order, so the position is the set of the
 // board's original tiles still on it. Lines can close as tiles fall, so nothing is taken at once.
 struct FallingSearch {
-  std::unordered_set<CellSet, CellSetHash> failed;
+  CellSetTable failed;
   std::vector<CellPair> path;
   const std::atomic<bool>* stop = nullptr;
   int64_t nodes = 0;
@@ -326,7 +382,22 @@ Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle,
     solution.answer = SolveAnswer::kNoSolution;
     return solution;
   }
-  const bool cleared = Clears(search);
+  // Rounds of growing node allowances, the two move orders in turn: a board one order is slow on
+  // the other often decides at once. The positions known to fail are facts of the board whatever
+  // the order, so every round starts with all that the rounds before it learnt.
+  bool cleared = false;
+  for (int64_t allowance = kFirstRoundNodes;; allowance *= 2) {
+    bool decided = false;
+    for (const bool many_first : {true, false}) {
+      search.many_first = many_first;
+      search.out_of_budget = false;
+      search.budget = std::min(search.nodes + allowance, node_budget);
+      cleared = Clears(search);
+      decided = cleared || !search.out_of_budget;
+      if (decided || search.nodes >= node_budget || (stop != nullptr && stop->load())) break;
+    }
+    if (decided || search.nodes >= node_budget || (stop != nullptr && stop->load())) break;
+  }
   solution.nodes = search.nodes;
   if (cleared) {
     solution.answer = SolveAnswer::kCleared;
