@@ -349,7 +349,8 @@ TEST_F(Game, SettingsWindowChoosesTheDarkSkinByMouseAndByKeyboard) {
 
   GameSession::ClickAt(kSkinChoiceX, kSkinChoiceY);
   Wait(500);
-  EXPECT_GE(LeastContrast(Shot(), 432, 164, 464, kSecondSkinLineY + 6), tavixgui::kReadableContrast) << "skin1 list";
+  EXPECT_GE(LeastContrast(Shot(), 432, kSkinChoiceY + 12, 464, kSecondSkinLineY + 6), tavixgui::kReadableContrast)
+      << "skin1 list";
   GameSession::ClickAt(kSecondSkinLineX, kSecondSkinLineY);
   Wait(400);
   const auto ok = std::chrono::steady_clock::now();
@@ -373,7 +374,8 @@ TEST_F(Game, SettingsWindowChoosesTheDarkSkinByMouseAndByKeyboard) {
   GameSession::Xdo("mousemove 500 5 sleep 0.3 key F3 sleep 1");
   ReadmeShot("settings-skin2.png");
   GameSession::Xdo("key Tab sleep 0.3 key Return sleep 0.6");
-  EXPECT_GE(LeastContrast(Shot(), 432, 164, 464, kSecondSkinLineY + 6), tavixgui::kReadableContrast) << "skin2 list";
+  EXPECT_GE(LeastContrast(Shot(), 432, kSkinChoiceY + 12, 464, kSecondSkinLineY + 6), tavixgui::kReadableContrast)
+      << "skin2 list";
   GameSession::Xdo("key Escape sleep 0.3 key Escape sleep 0.5");
   Press(kExit);
   int code = -1;
