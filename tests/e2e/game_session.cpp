@@ -138,6 +138,15 @@ bool GameSession::Start() {
 
 bool GameSession::Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
+bool GameSession::LoadShownBoard(const Board& saved) {
+  xv::Shot shot;
+  if (!Shot(shot)) return false;
+  const std::vector<Rect> buttons = Buttons(shot);
+  if (buttons.size() < 4) return false;
+  ClickAt(buttons[3].MidX(), buttons[3].MidY());
+  return xv::WaitUntil([&] { return Shot(shot) && ReadBoard(shot) == saved; }, 10000);
+}
+
 bool GameSession::WaitForExit(int& code) {
   int status = 0;
   const bool ended = xv::WaitUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, 20000);

@@ -60,7 +60,9 @@ class GameSession {
   // ---- Program ---------------------------------------------------------------------------------
   bool Start();                     // starts the program; false when it cannot be started
   bool WaitForBoard(Board& board);  // until the screen shows a whole board (the splash is over)
-  bool WaitForExit(int& code);      // until the program ends; its exit code
+  // Clicks Load Game (the row's fourth button) and waits until the screen shows `saved`.
+  bool LoadShownBoard(const Board& saved);
+  bool WaitForExit(int& code);  // until the program ends; its exit code
   bool Running();
   std::string Log() const;  // what it wrote on standard output and error
 

@@ -52,11 +52,7 @@ TEST(Gravity, AWholeGravityDealPlayedByClicks) {
     EXPECT_TRUE(game.Shot(taken));
     return taken;
   };
-  // Load Game is the fourth button of the row.
-  const std::vector<Rect> buttons = GameSession::Buttons(shot());
-  ASSERT_GE(buttons.size(), 4u);
-  GameSession::ClickAt(buttons[3].MidX(), buttons[3].MidY());
-  ASSERT_TRUE(xv::WaitUntil([&] { return game.ReadBoard(shot()) == start; }, 10000)) << game.Log();
+  ASSERT_TRUE(game.LoadShownBoard(start)) << game.Log();
 
   int32_t fell = 0;  // pairs after which some tile fell
   for (size_t k = 0; k < solution.pairs.size(); ++k) {

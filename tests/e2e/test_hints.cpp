@@ -83,11 +83,7 @@ TEST(Hints, ADealPlayedToTheEndWithHintsAlone) {
     EXPECT_TRUE(game.Shot(taken));
     return taken;
   };
-  // Load Game is the fourth button of the row.
-  const std::vector<Rect> buttons = GameSession::Buttons(shot());
-  ASSERT_GE(buttons.size(), 4u);
-  GameSession::ClickAt(buttons[3].MidX(), buttons[3].MidY());
-  ASSERT_TRUE(xv::WaitUntil([&] { return game.ReadBoard(shot()) == start; }, 10000)) << game.Log();
+  ASSERT_TRUE(game.LoadShownBoard(start)) << game.Log();
 
   int32_t tiles = TilesOn(start);
   int32_t shuffles = 0;
