@@ -71,9 +71,12 @@ TEST(BoxUnderWindowManager, ReturnAnswersAndTheFocusStaysOnTheGame) {
   ASSERT_NE(window, 0u);
   ASSERT_TRUE(FocusComesTo(window));
   const std::string id = std::to_string(window);
-  const std::string script = "for i in $(seq 100); do if xprop -id " + id +
+  // Return while the box shows, again each second should a busy machine lose a press; the script
+  // ends once the box has gone.
+  const std::string script = "pressed=; for i in $(seq 300); do if xprop -id " + id +
                              " _TAVIXUNIT_MESSAGE_BOX | grep -q 'Velmora..'; then sleep 0.3; "
-                             "xdotool key Return; exit; fi; sleep 0.1; done";
+                             "xdotool key Return; pressed=1; sleep 0.7; elif [ -n \"$pressed\" ]; then exit; fi; "
+                             "sleep 0.1; done";
   std::system(("(" + script + ") >/dev/null 2>&1 &").c_str());
   EXPECT_EQ(tu::ShowMessageBox("Velmora..", "Enjoy :)", "OK", "", "APPLICATION"), "ok");
   EXPECT_TRUE(FocusComesTo(window)) << "focus on " << Focus() << ", not the game's " << window;
