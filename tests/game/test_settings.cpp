@@ -146,9 +146,12 @@ TEST(SettingsTable, TheReadmeTableMatchesTheSwitches) {
     EXPECT_NE(readme.find(row), std::string::npos) << "the README lacks the row\n" << row;
   }
   EXPECT_NE(readme.find(std::string("| ") + kScaleCaption + " | `" + kScaleFileName + "(auto)` |"), std::string::npos);
-  // Every switch is written, under its own name, and no two share a name.
-  const std::string text = SettingsText(GameSettings{});
+  // Every switch is written, under its own name, and no two share a name; its default is the
+  // settings' own.
+  const GameSettings defaults;
+  const std::string text = SettingsText(defaults);
   for (const SettingSwitch& entry : kSwitches) {
+    EXPECT_EQ(defaults.*entry.member, entry.default_on) << entry.file_name;
     EXPECT_EQ(
         std::count_if(std::begin(kSwitches), std::end(kSwitches),
                       [&entry](const SettingSwitch& other) { return std::string(other.file_name) == entry.file_name; }),

@@ -58,15 +58,8 @@ inline constexpr SettingSwitch kSwitches[] = {
     {"gravity", "Gravity (from the next new game)", "settings_gravity", &GameSettings::gravity, false,
      "after a pair leaves, the tiles above it fall down their column; taken up by the next new game"},
 };
-static_assert(
-    [] {
-      const GameSettings defaults;
-      for (const SettingSwitch& entry : kSwitches) {
-        if (defaults.*entry.member != entry.default_on) return false;
-      }
-      return true;
-    }(),
-    "a switch's default in the table and in GameSettings differ");
+// A switch's default here and in GameSettings agree: SettingsTable.TheReadmeTableMatchesTheSwitches
+// holds them together (GameSettings holds a string, which not every compiler builds at compile time).
 
 // The tile set, a name: the game's own set (tile_sets.h) or a folder of the player's tilesets/.
 constexpr char kTileSetFileName[] = "tiles";
