@@ -2,6 +2,9 @@
 # A headless unit test links the headless platform backend; a WINDOW test links
 # the SDL backend and runs under the Xvfb server its own code starts. An OPTIMISED test's own
 # code is optimised as the libraries are: for a test that computes much itself.
+# The tests see the game in English whatever the desktop's language; a test of another language
+# chooses it itself.
+set(velmora_test_language "LC_ALL=C.UTF-8;LANGUAGE=")
 function(velmora_test name)
   cmake_parse_arguments(arg "WINDOW;OPTIMISED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
@@ -9,10 +12,11 @@ function(velmora_test name)
     target_link_libraries(${name} PRIVATE ${arg_LIBS} tavixunit_sdl velmora_xvfb GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS window RESOURCE_LOCK xvfb TIMEOUT 300
-                 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+                 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;${velmora_test_language}")
   else()
     target_link_libraries(${name} PRIVATE ${arg_LIBS} tavixunit_headless GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 120
+                         ENVIRONMENT "${velmora_test_language}")
   endif()
   target_compile_definitions(${name} PRIVATE VELMORA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   # Shared test helpers, as "support/....h".

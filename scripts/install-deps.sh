@@ -21,6 +21,8 @@ packages=(
   # The install tests: desktop-file-validate for the menu entry, appstreamcli for the software
   # centres' entry, dpkg-shlibdeps for the .deb.
   desktop-file-utils appstream dpkg-dev
+  # gettext: xgettext, msgfmt and msgmerge make and check the translations' catalogues.
+  gettext
 )
 
 missing=()

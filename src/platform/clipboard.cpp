@@ -15,12 +15,12 @@ constexpr size_t kClipboardLimit = 255;
 bool PutClipboardText(const std::string& text) {
   std::string placed = text.substr(0, kClipboardLimit);
   placed = placed.substr(0, placed.find('\0'));
-  return backend::SetClipboardText(Cp1253ToUtf8(placed));
+  return backend::SetClipboardText(TextToUtf8(placed));
 }
 
 std::string ClipboardText() {
   if (!backend::ClipboardHasText()) return "";
-  return Utf8ToCp1253(backend::ClipboardText());
+  return Utf8ToText(backend::ClipboardText());
 }
 
 }  // namespace tavixunit

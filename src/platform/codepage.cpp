@@ -1,8 +1,11 @@
-// Code page 1253 (Greek) to and from Unicode. Text is 1253 bytes everywhere above the platform;
-// Unicode appears only where the window system wants it (glyph lookup, clipboard, message boxes).
+// Code pages 1253 (Greek) and 1252 (Western European) to and from Unicode. Text is single-byte
+// everywhere above the platform, in 1253 unless the language needs 1252; Unicode appears only where
+// the window system wants it (glyph lookup, clipboard, message boxes).
 
+#include <algorithm>
 #include <array>
 
+#include "platform/font.h"
 #include "platform/services.h"
 
 namespace tavixunit {
@@ -35,24 +38,19 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-}  // namespace
+int32_t text_code_page = 1253;
 
-char32_t Cp1253ToUnicode(uint8_t byte) {
-  if (byte < 0x80) return byte;
-  return kHighHalf[byte - 0x80];
-}
-
-std::string Cp1253ToUtf8(const std::string& text) {
+std::string ToUtf8(const std::string& text, char32_t (*decode)(uint8_t)) {
   std::string out;
   out.reserve(text.size());
   for (char ch : text) {
-    char32_t c = Cp1253ToUnicode(static_cast<uint8_t>(ch));
+    char32_t c = decode(static_cast<uint8_t>(ch));
     AppendUtf8(out, c == 0 && ch != 0 ? char32_t{0xFFFD} : c);
   }
   return out;
 }
 
-std::string Utf8ToCp1253(const std::string& text) {
+std::string FromUtf8(const std::string& text, char32_t (*decode)(uint8_t)) {
   std::string out;
   size_t i = 0;
   while (i < text.size()) {
@@ -97,15 +95,46 @@ std::string Utf8ToCp1253(const std::string& text) {
       continue;
     }
     char mapped = '?';
-    for (size_t k = 0; k < kHighHalf.size(); ++k) {
-      if (kHighHalf[k] != 0 && kHighHalf[k] == c) {
-        mapped = static_cast<char>(0x80 + k);
+    for (int32_t byte = 0x80; byte <= 0xFF; ++byte) {
+      if (decode(static_cast<uint8_t>(byte)) == c) {
+        mapped = static_cast<char>(byte);
         break;
       }
     }
     out += mapped;
   }
   return out;
+}
+
+}  // namespace
+
+char32_t Cp1253ToUnicode(uint8_t byte) {
+  if (byte < 0x80) return byte;
+  return kHighHalf[byte - 0x80];
+}
+
+std::string Cp1253ToUtf8(const std::string& text) { return ToUtf8(text, Cp1253ToUnicode); }
+std::string Utf8ToCp1253(const std::string& text) { return FromUtf8(text, Cp1253ToUnicode); }
+
+int32_t TextCodePage() { return text_code_page; }
+
+void SetTextCodePage(int32_t code_page) {
+  if ((code_page != 1252 && code_page != 1253) || code_page == text_code_page) return;
+  text_code_page = code_page;
+  font::ForgetGlyphs();  // the Greek character set's glyphs were drawn for the other code page
+}
+
+char32_t TextToUnicode(uint8_t byte) {
+  return text_code_page == 1252 ? font::DecodeByte(font::kAnsiCharset, byte) : Cp1253ToUnicode(byte);
+}
+
+std::string TextToUtf8(const std::string& text) { return ToUtf8(text, TextToUnicode); }
+std::string Utf8ToText(const std::string& text) { return FromUtf8(text, TextToUnicode); }
+
+bool FitsTextCodePage(const std::string& utf8) {
+  // '?' is the mark of a character that has no byte: one that was not there before shows a loss.
+  const std::string text = Utf8ToText(utf8);
+  return std::count(text.begin(), text.end(), '?') == std::count(utf8.begin(), utf8.end(), '?');
 }
 
 }  // namespace tavixunit

@@ -441,4 +441,9 @@ std::string NextInstalledFace(const std::string& face) {
 
 void Reset() { state = State{}; }
 
+void ForgetGlyphs() {
+  state.selected = nullptr;
+  state.cache.clear();
+}
+
 }  // namespace tavixunit::font

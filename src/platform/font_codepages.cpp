@@ -53,7 +53,7 @@ constexpr HighHalf kCp1256 = {
 }  // namespace
 
 char32_t DecodeByte(int32_t charset, uint8_t byte) {
-  if (charset == kGreekCharset) return Cp1253ToUnicode(byte);
+  if (charset == kGreekCharset) return TextToUnicode(byte);  // the language may ask for 1252
   if (byte < 0x80) return byte;
   switch (charset) {
     case kRussianCharset: return kCp1251[byte - 0x80];

@@ -61,7 +61,7 @@ std::string ShowMessageBox(const std::string& caption, const std::string& text, 
                            const std::string& icon, const std::string& modality, const std::string& escape) {
   const int32_t style = MessageBoxStyle(buttons, icon, modality);
   const internal::WindowBox box{caption, text, style, EscapeAnswer(style, escape), state.avoid};
-  const int32_t answer = backend::MessageBox(Cp1253ToUtf8(caption), Cp1253ToUtf8(text), style, box.escape_answer,
+  const int32_t answer = backend::MessageBox(TextToUtf8(caption), TextToUtf8(text), style, box.escape_answer,
                                              [&box] { return internal::RunWindowBox(box); });
   return AnswerWord(answer);
 }

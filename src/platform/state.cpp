@@ -4,6 +4,7 @@
 
 #include "platform/draw.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -16,6 +17,7 @@ void ResetPlatformState() {
   ResetMessageBoxes();
   ResetProgramIdentity();
   ResetErrorHook();
+  ResetLanguage();  // English and code page 1253
   // The list of started programs is kept: forgetting it would leave them behind as zombies.
 }
 

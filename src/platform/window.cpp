@@ -71,7 +71,7 @@ bool CreateMainWindow(const std::string& title, int32_t width, int32_t height, i
   // Width or height 0: the screen plus one thin border, as the window system sizes it.
   const int32_t w = width == 0 ? screen_width + 1 : width;
   const int32_t h = height == 0 ? screen_height + 1 : height;
-  if (w <= 0 || h <= 0 || !backend::OpenWindow(Cp1253ToUtf8(title), w, h, style_kind)) {
+  if (w <= 0 || h <= 0 || !backend::OpenWindow(TextToUtf8(title), w, h, style_kind)) {
     FailCreation("Window Creation failed");
   }
   state.exists = true;

@@ -236,7 +236,7 @@ std::string OneLineText(const std::string& text) {
     const auto byte = static_cast<uint8_t>(c);
     if (c == '\r' || c == '\n' || c == '\t') {
       out += ' ';
-    } else if (byte >= 32 && byte != 127 && tavixunit::Cp1253ToUnicode(byte) != 0) {
+    } else if (byte >= 32 && byte != 127 && tavixunit::TextToUnicode(byte) != 0) {
       out += c;
     }
   }

@@ -17,7 +17,9 @@ constexpr int32_t kGreekCharset = 161;
 constexpr int32_t kArabicCharset = 178;
 constexpr int32_t kRussianCharset = 204;
 
-// The Unicode character a byte stands for in the character set's code page; 0 when undefined.
+// The Unicode character a byte stands for in the character set's code page; 0 when undefined. The
+// Greek character set reads the text code page (services.h), which is 1253 unless a language
+// needs 1252.
 char32_t DecodeByte(int32_t charset, uint8_t byte);
 
 // ---- The font description and the selected font --------------------------------------------------
@@ -43,7 +45,8 @@ void Draw(const Canvas& canvas, int32_t x, int32_t y, const std::string& text, u
 // The family installed after `face` in alphabetical order (wrapping), "" when there is none.
 std::string NextInstalledFace(const std::string& face);
 
-void Reset();  // drops the cache and the selection (fonts stay found)
+void Reset();         // drops the cache and the selection (fonts stay found)
+void ForgetGlyphs();  // drops the cache only: the described font opens again when next used
 
 // From the drawing state (draw.cpp): the context's own background colour, which an opaque text
 // background uses, and the remembered one, with which the line editor erases.

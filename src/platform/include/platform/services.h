@@ -140,4 +140,15 @@ std::string Cp1253ToUtf8(const std::string& text);  // undefined bytes become U+
 std::string Utf8ToCp1253(const std::string& text);  // unmapped characters become '?'
 char32_t Cp1253ToUnicode(uint8_t byte);             // 0 for an undefined byte
 
+// ---- The text code page ----------------------------------------------------------------------------
+// Text above the platform is single-byte: code page 1253 (Greek and English) unless the chosen
+// language needs 1252 (German, French, Spanish). Fonts of the Greek character set, message boxes,
+// the clipboard and window captions read text in it; stored files keep the bytes they were given.
+int32_t TextCodePage();                           // 1253 at start
+void SetTextCodePage(int32_t code_page);          // 1252 or 1253; any other value is ignored
+char32_t TextToUnicode(uint8_t byte);             // 0 for an undefined byte
+std::string TextToUtf8(const std::string& text);  // undefined bytes become U+FFFD
+std::string Utf8ToText(const std::string& text);  // unmapped characters become '?'
+bool FitsTextCodePage(const std::string& utf8);   // every character has a byte in the code page
+
 }  // namespace tavixunit
