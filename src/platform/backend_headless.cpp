@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/errors.h"
+#include "platform/font.h"
 #include "platform/internal.h"
 #include "platform/scale.h"
 #include "platform/testing.h"
@@ -41,6 +42,8 @@ struct State {
   int32_t height = 0;
   bool changed = false;
   int32_t presents = 0;
+
+  std::vector<testing::DrawnText> texts_drawn;
 
   std::deque<backend::Event> queue;
   std::function<void()> idle_handler;
@@ -341,6 +344,7 @@ namespace testing {
 
 void ResetHeadless() {
   state = State{};
+  font::ObserveDrawnText(nullptr);
   internal::SurfaceReplaced();
 }
 
@@ -470,6 +474,15 @@ uint32_t SurfacePixel(int32_t x, int32_t y) {
 
 int32_t PresentCount() { return state.presents; }
 const std::vector<std::string>& SoundsPlayed() { return state.sounds; }
+
+void RecordTextsDrawn(bool on) {
+  font::ObserveDrawnText(on ? +[](int32_t x, int32_t y, int32_t width, const std::string& text) {
+    state.texts_drawn.push_back({x, y, width, text});
+  }
+                            : nullptr);
+}
+
+const std::vector<DrawnText>& TextsDrawn() { return state.texts_drawn; }
 int32_t StopSoundCount() { return state.stops; }
 std::string CursorShown() { return state.cursor; }
 const backend::CursorImage& LastCursorImage() { return state.cursor_image; }

@@ -84,6 +84,7 @@ struct State {
 };
 
 State state;
+DrawnTextObserver drawn_text_observer = nullptr;
 
 // Once per window: text without any font is a machine problem the player should hear about,
 // but the game goes on without its texts.
@@ -379,6 +380,7 @@ void Draw(const Canvas& canvas, int32_t x, int32_t y, const std::string& text, u
           uint32_t background_pixel) {
   Font* font = Current();
   if (font == nullptr || canvas.pixels == nullptr) return;
+  if (drawn_text_observer != nullptr) drawn_text_observer(x, y, Advance(text), text);
   const int32_t cell = font->ascent + font->descent;
   if (opaque) {
     const int32_t width = Advance(text);
@@ -440,6 +442,8 @@ std::string NextInstalledFace(const std::string& face) {
 }
 
 void Reset() { state = State{}; }
+
+void ObserveDrawnText(DrawnTextObserver observer) { drawn_text_observer = observer; }
 
 void ForgetGlyphs() {
   state.selected = nullptr;

@@ -98,6 +98,15 @@ void RunMessageBoxesInWindow(bool on);
 uint32_t SurfacePixel(int32_t x, int32_t y);  // 0x00RRGGBB
 int32_t PresentCount();
 const std::vector<std::string>& SoundsPlayed();  // paths, in order
+struct DrawnText {
+  int32_t x = 0;  // the cell's top-left, window pixels
+  int32_t y = 0;
+  int32_t width = 0;  // the advance of the whole text
+  std::string text;   // in the text code page
+};
+// Off at start; on, every text drawn from then on is kept, in order, until the next reset.
+void RecordTextsDrawn(bool on);
+const std::vector<DrawnText>& TextsDrawn();
 int32_t StopSoundCount();
 std::string CursorShown();  // "ARROW", "WAIT", ..., "IMAGE w x h @hx,hy", or "" for the null cursor
 const backend::CursorImage& LastCursorImage();

@@ -45,6 +45,11 @@ void Draw(const Canvas& canvas, int32_t x, int32_t y, const std::string& text, u
 // The family installed after `face` in alphabetical order (wrapping), "" when there is none.
 std::string NextInstalledFace(const std::string& face);
 
+// Told of every text drawn, with its cell's top-left and its width; for the headless backend's
+// record of the texts on screen (testing.h). nullptr: none. Kept across Reset.
+using DrawnTextObserver = void (*)(int32_t x, int32_t y, int32_t width, const std::string& text);
+void ObserveDrawnText(DrawnTextObserver observer);
+
 void Reset();         // drops the cache and the selection (fonts stay found)
 void ForgetGlyphs();  // drops the cache only: the described font opens again when next used
 
