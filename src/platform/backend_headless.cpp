@@ -476,9 +476,8 @@ int32_t PresentCount() { return state.presents; }
 const std::vector<std::string>& SoundsPlayed() { return state.sounds; }
 
 void RecordTextsDrawn(bool on) {
-  font::ObserveDrawnText(on ? +[](int32_t x, int32_t y, int32_t width, const std::string& text) {
-    state.texts_drawn.push_back({x, y, width, text});
-  }
+  font::ObserveDrawnText(on ? +[](int32_t x, int32_t y, int32_t width,
+                                  const std::string& text) { state.texts_drawn.push_back({x, y, width, text}); }
                             : nullptr);
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -73,11 +72,15 @@ TEST_F(Language, TranslationsComeInTheLanguagesCodePageAndEnglishIsTheTextItself
   ASSERT_TRUE(tu::SetLanguage("de_AT.UTF-8"));
   EXPECT_EQ(tu::CurrentLanguage(), "de");
   EXPECT_EQ(tu::TextCodePage(), 1252);
-  EXPECT_STREQ(tu::Translate("game", "Size"), "Gr\xF6\xDF" "e");
+  EXPECT_STREQ(tu::Translate("game", "Size"),
+               "Gr\xF6\xDF"
+               "e");
   EXPECT_STREQ(tu::Translate("game", "Hall of Fame"), "Ruhmeshalle");
   EXPECT_STREQ(tu::Translate("game", "Not in the catalogue"), "Not in the catalogue");
   EXPECT_STREQ(tu::Translate("game", ""), "");  // never the catalogue's header
-  EXPECT_EQ(tu::TextToUtf8("Gr\xF6\xDF" "e"), "Größe");
+  EXPECT_EQ(tu::TextToUtf8("Gr\xF6\xDF"
+                           "e"),
+            "Größe");
 
   ASSERT_TRUE(tu::SetLanguage("el"));  // switched at once, with the code page
   EXPECT_EQ(tu::TextCodePage(), 1253);
@@ -104,8 +107,12 @@ TEST_F(Language, AMissingOrDamagedCatalogueLeavesItsDomainInEnglishWithoutABox) 
   hash_past[20] = '\x01';
   hash_past[24] = '\xf0';
   const Case cases[] = {
-      {"empty", ""},           {"short", good.substr(0, 20)}, {"text past the end", past_end},
-      {"last NUL missing", no_end}, {"not a catalogue", swapped_magic}, {"hash table past the end", hash_past},
+      {"empty", ""},
+      {"short", good.substr(0, 20)},
+      {"text past the end", past_end},
+      {"last NUL missing", no_end},
+      {"not a catalogue", swapped_magic},
+      {"hash table past the end", hash_past},
       {"missing", ""},
   };
   for (const Case& c : cases) {
@@ -140,7 +147,7 @@ TEST_F(Language, TheDesktopChoosesByTheVariablesInGettextsOrder) {
       {"pt_BR:de:fr", "", "", "en_US.UTF-8", "de"},  // the first language of the list that we have
       {"de", "C", "", "", "en"},                     // gettext reads no LANGUAGE under C
       {"de", "", "", "C.UTF-8", "en"},
-      {"", "", "", "pt_BR.UTF-8", "en"},             // not ours
+      {"", "", "", "pt_BR.UTF-8", "en"},  // not ours
       {"qps", "", "", "en_GB.UTF-8", "qps"},
   };
   for (const Case& c : cases) {

@@ -23,7 +23,7 @@ struct LanguageInfo {
 };
 
 // ---- Languages -----------------------------------------------------------------------------------
-std::span<const LanguageInfo> Languages();                // English first
+std::span<const LanguageInfo> Languages();                  // English first
 const LanguageInfo* FindLanguage(const std::string& code);  // "de", "de_DE.UTF-8" or "de-AT"; nullptr: not ours
 // The desktop's choice: the first of LANGUAGE's list we have (unless the locale is C or POSIX),
 // else LC_ALL, LC_MESSAGES or LANG, the first one set; "en" when it is not one of ours.
