@@ -5,6 +5,7 @@
 #  - the widget gallery in both skins: gallery_render;
 #  - the contact sheet of the game's pictures: make_game_data --preview;
 #  - the game at 2x on a 3840 x 2160 screen and in full screen there (halved to 1920 x 1080);
+#  - the board with the bold tiles, and the board in Greek;
 #  - the platform demonstration.
 #
 #   tools/readme_pictures.sh [test build folder]     default: build/test, as ./test.sh makes it
@@ -83,6 +84,18 @@ for skin in skin1 skin2; do
   program=""
 done
 rm -f "$game/settings.nfo" "$game/enviroment.nfo"
+
+echo "the board in Greek"
+printf 'language(el)\n' >"$game/settings.nfo"
+(cd "$game" && exec "$build/bin/velmora" --scale 1 --deal 7 >/dev/null 2>&1) &
+program=$!
+kill_at_exit+=(program)
+sleep 6
+shot "$docs/game-board-greek.png" 1000x760
+kill -9 "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+program=""
+rm -f "$game/settings.nfo"
 
 echo "the platform demonstration"
 (exec "$build/bin/velmora_platform_demo" "$game" >/dev/null 2>&1) &

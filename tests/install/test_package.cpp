@@ -39,9 +39,11 @@ TEST(DebianPackage, HoldsTheInstalledLayoutAndNamesWhatItNeeds) {
         "./usr/share/velmora/Resources/Pointers/Arrow.cur", "./usr/share/applications/velmora.desktop",
         "./usr/share/metainfo/org.example.velmora.metainfo.xml", "./usr/share/icons/hicolor/48x48/apps/velmora.png",
         "./usr/share/icons/hicolor/128x128/apps/velmora.png", "./usr/share/icons/hicolor/256x256/apps/velmora.png",
-        "./usr/share/man/man6/velmora.6.gz"}) {
+        "./usr/share/man/man6/velmora.6.gz", "./usr/share/velmora/locale/el/LC_MESSAGES/velmora.mo",
+        "./usr/share/velmora/locale/de/LC_MESSAGES/tavixgui.mo"}) {
     EXPECT_NE(files.find(std::string(" ") + path + "\n"), std::string::npos) << path;  // one line each
   }
+  EXPECT_EQ(files.find("/locale/qps"), std::string::npos) << "the pseudo language is the tests' own";
   EXPECT_EQ(files.find("/usr/local"), std::string::npos) << "a Debian package lives under /usr";
   EXPECT_EQ(files.find("highscores.ini"), std::string::npos);
 
@@ -59,7 +61,7 @@ TEST(DebianPackage, HoldsTheInstalledLayoutAndNamesWhatItNeeds) {
   ASSERT_EQ(status, 0);
   for (const char* path : {"/libtavixgui.a\n", "/libqim.a\n", "/libtavixunit.a\n", "/libtavixunit_headless.a\n",
                            "/include/tavixgui/gui/objects/objects.h\n", "/cmake/TavixGUI/TavixGUIConfig.cmake\n",
-                           "/pkgconfig/tavixgui.pc\n"}) {
+                           "/pkgconfig/tavixgui.pc\n", "/share/locale/el/LC_MESSAGES/tavixgui.mo\n"}) {
     EXPECT_NE(dev_files.find(path), std::string::npos) << path;
   }
   EXPECT_EQ(files.find("include/tavixgui"), std::string::npos);
