@@ -195,6 +195,28 @@ void DrawTextCentred(Image& image, Typeface face, int32_t pixel_size, int32_t ce
   DrawMask(image, mask, centre_x - mask.advance / 2, baseline, colour);
 }
 
+std::vector<std::string> WrapText(Typeface face, int32_t pixel_size, const std::string& utf8, int32_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t start = 0;
+  while (start < utf8.size()) {
+    size_t end = utf8.find(' ', start);
+    if (end == std::string::npos) end = utf8.size();
+    const std::string word = utf8.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (line.empty() || TextWidth(face, pixel_size, longer) <= width) {
+      line = longer;
+      continue;
+    }
+    lines.push_back(line);
+    line = word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 InkBox Ink(const GlyphMask& mask) {
   InkBox box{mask.width, mask.height, -1, -1};
   for (int32_t r = 0; r < mask.height; ++r)

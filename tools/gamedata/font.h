@@ -36,6 +36,9 @@ void DrawText(Image& image, Typeface face, int32_t pixel_size, int32_t x, int32_
               Colour colour);
 void DrawTextCentred(Image& image, Typeface face, int32_t pixel_size, int32_t centre_x, int32_t baseline,
                      const std::string& utf8, Colour colour);
+// The words of a paragraph (split at spaces) in lines each as full as `width` allows; a word
+// wider than that stands alone on its line, for the caller to find by measuring.
+std::vector<std::string> WrapText(Typeface face, int32_t pixel_size, const std::string& utf8, int32_t width);
 // The inked box of a mask: where its coverage is not 0, relative to the mask's own cells.
 struct InkBox {
   int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;

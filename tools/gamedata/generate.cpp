@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "gamedata/font.h"
+#include "gamedata/translation.h"
 
 namespace gamedata {
 
@@ -18,7 +19,7 @@ std::vector<GameFile> MakeGameFolder() {
   files.push_back({"bold", EncodeJpeg(MakeBoldTileSheet(), kTileQuality)});
   files.push_back({"velmora", EncodeJpeg(MakeSplash(), kPictureQuality)});
   files.push_back({"velmorawin", EncodeJpeg(MakeWinPicture(), kPictureQuality)});
-  files.push_back({"instructions.jpg", EncodeJpeg(MakeInstructions(), kPictureQuality)});
+  files.push_back({InstructionsFile("en"), EncodeJpeg(MakeInstructions(), kPictureQuality)});
   for (const Sound& sound : MakeSounds())
     files.push_back({"Sounds/" + sound.file, EncodeWav(sound.samples, kSampleRate)});
   for (int32_t skin = 1; skin <= kSkinCount; ++skin) {
@@ -39,9 +40,35 @@ std::vector<GameFile> MakeGameFolder() {
   return files;
 }
 
+std::vector<GameFile> MakeTranslatedPictures(const std::string& locale_folder) {
+  OpenFonts();
+  // English again afterwards, also when a text finds no room: every other picture is English.
+  struct BackToEnglish {
+    ~BackToEnglish() { UseLanguage("en", ""); }
+  } back_to_english;
+  std::vector<GameFile> files;
+  for (const char* language : kTranslatedLanguages) {
+    if (!std::filesystem::is_regular_file(CataloguePath(locale_folder, language))) continue;
+    UseLanguage(language, locale_folder);
+    files.push_back({InstructionsFile(language), EncodeJpeg(MakeInstructions(), kPictureQuality)});
+  }
+  return files;
+}
+
+std::string InstructionsFile(const std::string& language) {
+  return language == "en" ? "instructions.jpg" : "instructions-" + language + ".jpg";
+}
+
 std::vector<std::string> WriteGameFolder(const std::string& folder) {
+  std::vector<GameFile> files = MakeGameFolder();
+  for (GameFile& file : MakeTranslatedPictures(folder + "/locale")) files.push_back(std::move(file));
+  for (const char* language : kTranslatedLanguages) {
+    if (std::filesystem::is_regular_file(CataloguePath(folder + "/locale", language))) continue;
+    std::error_code error;
+    std::filesystem::remove(folder + "/" + InstructionsFile(language), error);
+  }
   std::vector<std::string> left_alone;
-  for (const GameFile& file : MakeGameFolder()) {
+  for (const GameFile& file : files) {
     const std::string path = folder + "/" + file.path;
     const Bytes existing = ReadFile(path);
     if (existing.size() >= 4 && existing[0] == 0x7F && existing[1] == 'E' && existing[2] == 'L' && existing[3] == 'F') {

@@ -17,8 +17,14 @@ struct GameFile {
 
 // ---- The game folder ---------------------------------------------------------------------------
 std::vector<GameFile> MakeGameFolder();  // every file, in a fixed order
-// Writes them under the folder and gives the paths it left alone: a file already there that is a
-// program (the game's executable is also called "velmora") is never overwritten with a picture.
+// The pictures with words in each language of kTranslatedLanguages whose game catalogue is under
+// the locale folder, in that order ("instructions-de.jpg", ...). English is MakeGameFolder's.
+std::vector<GameFile> MakeTranslatedPictures(const std::string& locale_folder);
+std::string InstructionsFile(const std::string& language);  // "instructions.jpg" for "en", else "instructions-de.jpg"
+// Writes them all under the folder, the translated ones from the catalogues in its locale/ (a
+// language without one loses an old picture of its own, and the game shows the English), and
+// gives the paths it left alone: a file already there that is a program (the game's executable
+// is also called "velmora") is never overwritten with a picture.
 // A folder without a Hall of Fame also gets an empty one, so that the first start greets nobody
 // with the message for a lost file; one that is there is the player's and stays.
 std::vector<std::string> WriteGameFolder(const std::string& folder);

@@ -72,7 +72,7 @@ bool SwitchSound() {
 
 bool ShowInstructions() {
   PlayGameSound("multipop.wav");
-  qim::DrawJpegFile("instructions.jpg", 1, 1);
+  qim::DrawJpegFile(InstructionsPicture(), 1, 1);
   tu::SetTextCursor(0, tu::WindowHeight() - 60);
   tu::WriteCentredLine("(Any key to continue)");
   tu::WaitKey();

@@ -1,4 +1,4 @@
-// The scale option, the settings read at start-up, and full screen.
+// The scale option, the settings read at start-up, full screen and the instructions picture.
 #include "game/play/screen_options.h"
 
 #include <algorithm>
@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "game/files/user_folder.h"
 #include "game/play/game_screen.h"
@@ -16,6 +18,7 @@
 #include "game/settings/settings_window.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/objects.h"
+#include "platform/language.h"
 #include "platform/scale.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -117,6 +120,14 @@ bool MaximiseClicked() {
   if (!tu::EqualsIgnoreCase(tavixgui::ActivatedName(), kMaximiseControl)) return false;
   tavixgui::ClearActivated();
   return true;
+}
+
+std::string InstructionsPicture() {
+  const std::string& language = tu::CurrentLanguage();
+  if (language == "en") return kInstructionsPicture;
+  const std::string own = "instructions-" + language + ".jpg";
+  std::error_code error;
+  return std::filesystem::is_regular_file(own, error) ? own : kInstructionsPicture;
 }
 
 void ResetScreenOptions() { state = State{}; }

@@ -1,5 +1,6 @@
 // How the game sits on the screen: the scale from the command line or the settings, full screen
-// (F11 or the title bar's maximise control, kept in the settings) and the maximise control itself.
+// (F11 or the title bar's maximise control, kept in the settings), the maximise control itself,
+// and the instructions picture of the player's language.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,13 @@ void ShowFullScreen(bool on);  // switches, keeps the choice in the settings fil
 void RestoreFullScreen();      // at start: as the settings say
 bool SwitchFullScreen();       // the F11 action: full screen on or off (the screen is rebuilt on the next turn)
 bool MaximiseClicked();        // the maximise control was clicked this step (put back at rest)
+
+// ---- Pictures ------------------------------------------------------------------------------------
+// The instructions picture to draw: the game data generator made "instructions-LANG.jpg" for each
+// language it had the game's catalogue of. The chosen language's when the game folder (the
+// current folder) holds it, else the English "instructions.jpg".
+constexpr char kInstructionsPicture[] = "instructions.jpg";
+std::string InstructionsPicture();
 
 // ---- Module ----------------------------------------------------------------------------------------
 void ResetScreenOptions();
