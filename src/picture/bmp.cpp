@@ -14,6 +14,7 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/zeroed_block.h"
@@ -44,7 +45,8 @@ struct FileCloser {
 
 // The "Bmp Files" box; it clears the ok flag so that nothing reaches the store.
 void Refuse(const std::string& text) {
-  tavixunit::ReportError({"qim", "Bmp Files", text, "!", "APPLICATION"});
+  // TRANSLATORS: the caption of the boxes about BMP picture files.
+  tavixunit::ReportError({"qim", tavixunit::LibraryText("Bmp Files"), text, "!", "APPLICATION"});
   state.ok = false;
 }
 
@@ -100,22 +102,26 @@ bool MakePixelFormat(const BmpHeader& header, const std::vector<uint8_t>& bytes,
 std::string HeaderProblem(const BmpHeader& header, int32_t raw_height, const std::vector<uint8_t>& bytes,
                           PixelFormat& format) {
   if (header.width > kBmpBufferWidth || header.height > kBmpBufferHeight || header.height < 0) {
-    return "This BMP file is very large (" + tavixunit::NumberText(header.width) + "x" +
-           tavixunit::NumberText(raw_height) + ")";
+    // TRANSLATORS: {0} and {1} are the picture's width and height in pixels.
+    return tavixunit::FillIn(tavixunit::LibraryText("This BMP file is very large ({0}x{1})"),
+                             {tavixunit::NumberText(header.width), tavixunit::NumberText(raw_height)});
   }
   if (header.width < 0) {
-    return "This BMP file has a wrong size (" + tavixunit::NumberText(header.width) + "x" +
-           tavixunit::NumberText(raw_height) + ")";
+    // TRANSLATORS: {0} and {1} are the picture's width and height in pixels.
+    return tavixunit::FillIn(tavixunit::LibraryText("This BMP file has a wrong size ({0}x{1})"),
+                             {tavixunit::NumberText(header.width), tavixunit::NumberText(raw_height)});
   }
   const bool masks_allowed = header.bit_count == 16 || header.bit_count == 32;
   const bool plain = header.compression == 0;
   const bool bit_fields = static_cast<uint32_t>(header.compression) == kBitFields && masks_allowed;
-  if (!plain && !bit_fields) return "Cannot load compressed bmp files !";
+  if (!plain && !bit_fields) return tavixunit::LibraryText("Cannot load compressed bmp files !");
   if (header.bit_count != 16 && header.bit_count != 24 && header.bit_count != 32) {
-    return "Cannot load " + tavixunit::NumberText(header.bit_count) + " bit bmp files !";
+    // TRANSLATORS: {0} is the bits per pixel of the picture file, such as 8.
+    return tavixunit::FillIn(tavixunit::LibraryText("Cannot load {0} bit bmp files !"),
+                             {tavixunit::NumberText(header.bit_count)});
   }
   if (masks_allowed && !MakePixelFormat(header, bytes, format))
-    return "Cannot load bmp files with these colour masks !";
+    return tavixunit::LibraryText("Cannot load bmp files with these colour masks !");
   return "";
 }
 
@@ -150,14 +156,16 @@ bool LoadBmpFile(const std::string& file_name) {
   state.ok = true;
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(file_name.c_str(), "rb"));
   if (!file) {
-    Refuse("Could not open bmp file " + file_name);
+    // TRANSLATORS: {0} is a file name.
+    Refuse(tavixunit::FillIn(tavixunit::LibraryText("Could not open bmp file {0}"), {file_name}));
     return false;
   }
   const int64_t file_size = FileSizeOf(file.get());
   const std::vector<uint8_t> bytes = ReadFileRange(file.get(), 0, kHeaderWithMasks);
   if (bytes.size() < static_cast<size_t>(kBmpHeaderBytes) || bytes[0] != 'B' || bytes[1] != 'M' ||
       ReadLe32(bytes, 14) < kMinInfoHeader) {
-    Refuse("Not a bmp file " + file_name);
+    // TRANSLATORS: {0} is a file name.
+    Refuse(tavixunit::FillIn(tavixunit::LibraryText("Not a bmp file {0}"), {file_name}));
     return false;
   }
 
@@ -187,7 +195,8 @@ bool LoadBmpFile(const std::string& file_name) {
   const size_t needed = row_bytes * static_cast<size_t>(header.height);
   const std::vector<uint8_t> pixels = ReadFileRange(file.get(), offset, needed);
   if (pixels.size() < needed) {
-    Refuse("Could not read bmp file " + file_name + " , it is cut short !");
+    // TRANSLATORS: {0} is a file name.
+    Refuse(tavixunit::FillIn(tavixunit::LibraryText("Could not read bmp file {0} , it is cut short !"), {file_name}));
     return false;
   }
   ConvertRows(header, format, pixels, row_bytes);

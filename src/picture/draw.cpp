@@ -14,6 +14,7 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -48,7 +49,9 @@ void BuildReadyImage(QIM_INFO& record, const PictureSelection& s, const std::str
   // none for a negative size, nor do we make one larger than the pixel memory it is made from (a
   // record may claim any size). Either way the picture counts as prepared.
   if (wide_w < 0 || wide_h < 0 || wide_w > kMemoryWidth || wide_h > kMemoryHeight) {
-    tavixunit::ReportError({"qim", " ", "Error Creating Bitmap" + name, "", ""});
+    // TRANSLATORS: {0} is the name of a picture, given straight after the words.
+    tavixunit::ReportError(
+        {"qim", " ", tavixunit::FillIn(tavixunit::LibraryText("Error Creating Bitmap{0}"), {name}), "", ""});
     return;
   }
   if (wide_w == 0 || wide_h == 0) return;

@@ -10,6 +10,7 @@
 #include "picture/transform_area.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -67,13 +68,15 @@ int32_t RotationQuality() { return state.rotation_quality; }
 
 void SetRotationQuality(int32_t quality) {
   if (quality < 0) {
-    tavixunit::ReportError(
-        {"qim", "QimFiles", "Wrong Argument For Rotation Quality , Rotation Quality off!", "I", "APPLICATION"});
-  } else if (quality > kMaxRotationQuality) {
     tavixunit::ReportError({"qim", "QimFiles",
-                            "A so high Rotation Quality is not supported by this version of QIMFiles , Rotation "
-                            "Quality set to maximum possible!",
-                            "I", "APPLICATION"});
+                            tavixunit::LibraryText("Wrong Argument For Rotation Quality , Rotation Quality off!"), "I",
+                            "APPLICATION"});
+  } else if (quality > kMaxRotationQuality) {
+    const char* text = tavixunit::LibraryText(
+        // TRANSLATORS: QIMFiles is the name of the picture library.
+        "A so high Rotation Quality is not supported by this version of QIMFiles , Rotation Quality set to maximum "
+        "possible!");
+    tavixunit::ReportError({"qim", "QimFiles", text, "I", "APPLICATION"});
     quality = kMaxRotationQuality;
   }
   state.rotation_quality = quality;

@@ -7,6 +7,7 @@
 #include "picture/jpeg.h"
 #include "picture/qim_file.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -35,8 +36,10 @@ void LoadPictureFile(const std::string& file_name) {
   } else if (kind == "JPG" || kind == "JPEG") {
     LoadJpegPicture(file_name);
   } else {
+    // TRANSLATORS: {0} is the end of a file name after its last dot, such as "png".
+    const char* pattern = tavixunit::LibraryText(" Cannot open files of filetype \"{0}\"");
     tavixunit::ReportError(
-        {"qim", "Error", " Cannot open files of filetype \"" + extension + "\"", "!", "APPLICATION"});
+        {"qim", tavixunit::LibraryText("Error"), tavixunit::FillIn(pattern, {extension}), "!", "APPLICATION"});
   }
 }
 

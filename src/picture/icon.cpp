@@ -14,6 +14,7 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/zeroed_block.h"
@@ -47,7 +48,8 @@ struct FileCloser {
 };
 
 void Refuse(const std::string& text) {
-  tavixunit::ReportError({"qim", "Ico Files", text, "!", "APPLICATION"});
+  // TRANSLATORS: the caption of the boxes about icon and cursor picture files.
+  tavixunit::ReportError({"qim", tavixunit::LibraryText("Ico Files"), text, "!", "APPLICATION"});
   state.ok = false;
 }
 
@@ -96,14 +98,16 @@ bool LoadIconFile(const std::string& file_name) {
   state.ok = true;
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(file_name.c_str(), "rb"));
   if (!file) {
-    Refuse("Could not open ico file " + file_name);
+    // TRANSLATORS: {0} is a file name.
+    Refuse(tavixunit::FillIn(tavixunit::LibraryText("Could not open ico file {0}"), {file_name}));
     return false;
   }
   const std::vector<uint8_t> bytes = ReadIconBytes(file.get());
   file.reset();
   const uint32_t kind = ReadLe16(bytes, 2);
   if (bytes.size() < kFirstImage || ReadLe16(bytes, 0) != 0 || (kind != 1 && kind != 2) || ReadLe16(bytes, 4) == 0) {
-    Refuse("Not an ico file " + file_name);
+    // TRANSLATORS: {0} is a file name.
+    Refuse(tavixunit::FillIn(tavixunit::LibraryText("Not an ico file {0}"), {file_name}));
     return false;
   }
   // The entry tells where its image starts; an offset outside the file falls back to the place
@@ -112,20 +116,22 @@ bool LoadIconFile(const std::string& file_name) {
   const size_t image = stored >= kFirstImage && stored < bytes.size() ? stored : kFirstImage;
   if (bytes.size() - image >= kPngSignature.size() &&
       std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin() + static_cast<std::ptrdiff_t>(image))) {
-    Refuse("Cannot load png compressed ico files !");
+    Refuse(tavixunit::LibraryText("Cannot load png compressed ico files !"));
     return false;
   }
   if (bytes.size() - image < kInfoHeaderBytes) {
-    Refuse("Could not read ico file " + file_name + " , it is cut short !");
+    // TRANSLATORS: {0} is a file name.
+    Refuse(tavixunit::FillIn(tavixunit::LibraryText("Could not read ico file {0} , it is cut short !"), {file_name}));
     return false;
   }
   const int32_t bits = static_cast<int32_t>(ReadLe16(bytes, image + 14));
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) {
-    Refuse("Cannot load " + tavixunit::NumberText(bits) + " bit ico files !");
+    // TRANSLATORS: {0} is the bits per pixel of the picture file, such as 16.
+    Refuse(tavixunit::FillIn(tavixunit::LibraryText("Cannot load {0} bit ico files !"), {tavixunit::NumberText(bits)}));
     return false;
   }
   if (ReadLe32(bytes, image + 16) != 0) {
-    Refuse("Cannot load compressed ico files !");
+    Refuse(tavixunit::LibraryText("Cannot load compressed ico files !"));
     return false;
   }
   state.width = EntrySize(bytes[kDirectoryBytes]);
@@ -171,7 +177,9 @@ void LoadIconPicture(const std::string& name, const std::string& extension) {
 // ============================================================================================
 bool SaveIconPicture(const std::string& name, const std::string& file_name) {
   const auto fail = [&file_name] {
-    tavixunit::ReportError({"qim", "Ico Files", "Could not save ico file " + file_name, "!", "APPLICATION"});
+    // TRANSLATORS: {0} is a file name.
+    const std::string text = tavixunit::FillIn(tavixunit::LibraryText("Could not save ico file {0}"), {file_name});
+    tavixunit::ReportError({"qim", tavixunit::LibraryText("Ico Files"), text, "!", "APPLICATION"});
     return false;
   };
   if (SelectPicture(name) < 1) return fail();

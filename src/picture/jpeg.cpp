@@ -12,6 +12,7 @@
 #include "picture/picture_load.h"
 #include "picture/store.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -32,8 +33,9 @@ uint8_t ByteAt(const uint8_t* data, size_t size, size_t offset) { return offset 
 
 // The program goes on without the picture; the player learns which file was at fault.
 void ReportUnreadableJpeg(const std::string& file_name) {
-  tavixunit::ReportError(
-      {"qim", "QimFiles", "The picture " + file_name + " could not be read as a JPEG picture.", "!", "APPLICATION"});
+  // TRANSLATORS: {0} is a file name.
+  const char* pattern = tavixunit::LibraryText("The picture {0} could not be read as a JPEG picture.");
+  tavixunit::ReportError({"qim", "QimFiles", tavixunit::FillIn(pattern, {file_name}), "!", "APPLICATION"});
 }
 
 // The decoded file, or an empty bitmap after the message box.

@@ -8,6 +8,7 @@
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -34,10 +35,13 @@ void SetCellIfInside(int64_t x, int64_t y, uint32_t colour) {
 }  // namespace
 
 void ShowPartialLoadWarning(int32_t width, int32_t height) {
+  const char* pattern = tavixunit::LibraryText(
+      // TRANSLATORS: QimFiles is the name of the picture library; {0} and {1} are the picture's
+      // width and height in pixels.
+      "A picture that is being load on QimFiles subsystem ({0},{1}) is larger than current setting for memory "
+      "size .. Going for partial load..");
   tavixunit::ReportError({"qim", "QimFiles",
-                          "A picture that is being load on QimFiles subsystem (" + tavixunit::NumberText(width) + "," +
-                              tavixunit::NumberText(height) +
-                              ") is larger than current setting for memory size .. Going for partial load..",
+                          tavixunit::FillIn(pattern, {tavixunit::NumberText(width), tavixunit::NumberText(height)}),
                           "!", "APPLICATION"});
 }
 
@@ -74,7 +78,9 @@ void CaptureBitmap(const Bitmap& bitmap, int32_t /*width*/, int32_t /*height*/) 
 void CaptureShownPicture(const Bitmap& bitmap, const std::string& picture_name) {
   int32_t w = bitmap.width;
   int32_t h = bitmap.height;
-  tavixunit::WriteCentredLine("Found size " + tavixunit::NumberText(w) + "," + tavixunit::NumberText(h));
+  // TRANSLATORS: a line on the window; {0} and {1} are a picture's width and height in pixels.
+  tavixunit::WriteCentredLine(tavixunit::FillIn(tavixunit::LibraryText("Found size {0},{1}"),
+                                                {tavixunit::NumberText(w), tavixunit::NumberText(h)}));
   const int32_t lx = LoadPositionX();
   const int32_t ly = LoadPositionY();
   CutToMemory(lx, ly, w, h);

@@ -13,6 +13,7 @@
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/services.h"
 
 namespace qim {
@@ -27,7 +28,8 @@ struct State {
 };
 State state;
 
-constexpr const char* kErrorCaption = "QIMFiles Error";
+// TRANSLATORS: QIMFiles is the name of the picture library.
+constexpr const char* kErrorCaption = tavixunit::TextNoop("QIMFiles Error");
 
 // The whole file, or nothing when it cannot be opened or read. Several times the largest picture
 // the pixel memory holds in the most verbose form; a bigger (or endless) file is treated as one
@@ -224,7 +226,9 @@ uint32_t QimCurrentColour() { return state.current_colour; }
 void ReadQimFile(const std::string& name, const std::string& extension) {
   const std::optional<std::string> data = ReadWholeFile(QimPath(name + extension));
   if (!data) {
-    tavixunit::ReportError({"qim", kErrorCaption, "Could not open file " + name + extension, "", ""});
+    // TRANSLATORS: {0} is a file name.
+    const std::string text = tavixunit::FillIn(tavixunit::LibraryText("Could not open file {0}"), {name + extension});
+    tavixunit::ReportError({"qim", tavixunit::LibraryText(kErrorCaption), text, "", ""});
     return;
   }
   Cursor in{*data};
@@ -254,8 +258,9 @@ void ReadQimFile(const std::string& name, const std::string& extension) {
   } else if (!too_long && (id == "qim1" || id == "qim2")) {
     if (ReadCompactHeader(in)) ReadCompactBody(in, id == "qim2");
   } else {
-    tavixunit::ReportError(
-        {"qim", kErrorCaption, "Could not open file " + name + ".qim,it contains an invalid id", "", ""});
+    // TRANSLATORS: {0} is a file name without its end ".qim".
+    const char* pattern = tavixunit::LibraryText("Could not open file {0}.qim,it contains an invalid id");
+    tavixunit::ReportError({"qim", tavixunit::LibraryText(kErrorCaption), tavixunit::FillIn(pattern, {name}), "", ""});
   }
 }
 

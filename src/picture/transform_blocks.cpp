@@ -8,6 +8,7 @@
 #include "picture/transform.h"
 #include "picture/transform_area.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 
 namespace qim {
 namespace {
@@ -90,7 +91,7 @@ uint32_t BlockAverage(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void ShrinkPicture(const std::string& name, int32_t new_width, int32_t new_height) {
   if (new_width == 0 && new_height == 0) {
-    tavixunit::WriteCentredLine("Resize to 0 ?");
+    tavixunit::WriteCentredLine(tavixunit::LibraryText("Resize to 0 ?"));
     return;
   }
   PictureArea area;

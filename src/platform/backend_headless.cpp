@@ -12,6 +12,7 @@
 #include "platform/font.h"
 #include "platform/internal.h"
 #include "platform/scale.h"
+#include "platform/services.h"
 #include "platform/testing.h"
 
 namespace tavixunit {
@@ -300,7 +301,9 @@ int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8
   // The same button layout the real box shows; without a scripted answer, the first button.
   const internal::MessageBoxLayout& layout = internal::MessageBoxButtons(style);
   testing::ShownMessageBox box{caption_utf8, text_utf8, style, {}, IconWord(style), state.window_open};
-  for (int32_t i = 0; i < layout.count; ++i) box.buttons.emplace_back(layout.buttons[static_cast<size_t>(i)].label);
+  for (int32_t i = 0; i < layout.count; ++i) {
+    box.buttons.push_back(TextToUtf8(internal::ButtonWord(layout.buttons[static_cast<size_t>(i)])));
+  }
   state.boxes.push_back(std::move(box));
   if (state.window_open && state.boxes_in_window && in_window) {
     const int32_t answer = in_window();

@@ -10,10 +10,12 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/backend_sdl_window.h"
 #include "platform/internal.h"
+#include "platform/services.h"
 
 namespace tavixunit::backend {
 namespace {
@@ -52,11 +54,13 @@ int32_t MessageBox(const std::string& caption_utf8, const std::string& text_utf8
   }
   const internal::MessageBoxLayout& layout = internal::MessageBoxButtons(style);
   std::array<SDL_MessageBoxButtonData, 3> buttons{};
+  std::array<std::string, 3> words;  // SDL takes UTF-8; the words come in the text code page
   for (int32_t k = 0; k < layout.count; ++k) {
     const internal::MessageBoxButton& button = layout.buttons[static_cast<size_t>(k)];
     SDL_MessageBoxButtonData& data = buttons[static_cast<size_t>(k)];
+    words[static_cast<size_t>(k)] = TextToUtf8(internal::ButtonWord(button));
     data.buttonid = button.answer;
-    data.text = button.label;
+    data.text = words[static_cast<size_t>(k)].c_str();
     if (k == 0) data.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     if (button.answer == escape_answer) data.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
   }

@@ -45,8 +45,8 @@ void ResetInputState();
 // The buttons of a message-box style in the window system's order; Return answers the first,
 // Escape answers escape_answer (0: the key does nothing) (services_boxes.cpp).
 struct MessageBoxButton {
-  const char* label = "";
-  int32_t answer = 0;  // Win32 button number
+  const char* label = "";  // English; shown as ButtonWord gives it
+  int32_t answer = 0;      // Win32 button number
 };
 struct MessageBoxLayout {
   std::array<MessageBoxButton, 3> buttons;
@@ -54,6 +54,9 @@ struct MessageBoxLayout {
   int32_t escape_answer = 0;
 };
 const MessageBoxLayout& MessageBoxButtons(int32_t style);
+// The button's word as shown, in the language chosen and its text code page; the window
+// system's box takes it in UTF-8.
+const char* ButtonWord(const MessageBoxButton& button);
 
 // A box drawn in the main window (messagebox_window.cpp): caption and text in code page 1253.
 struct WindowBox {

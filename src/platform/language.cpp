@@ -27,15 +27,17 @@ extern "C" int _nl_msg_cat_cntr;  // glibc: raised, it makes gettext look its te
 namespace tavixunit {
 namespace {
 
+// The English names are translated where they are shown (LanguageName), when the code page
+// cannot hold the language's own name.
 constexpr std::array<LanguageInfo, 6> kLanguages = {{
-    {"en", "English", "English", 1253, true},
-    {"el", "Ελληνικά", "Greek", 1253, true},
-    {"de", "Deutsch", "German", 1252, true},
-    {"fr", "Français", "French", 1252, true},
-    {"es", "Español", "Spanish", 1252, true},
+    {"en", "English", TextNoop("English"), 1253, true},
+    {"el", "Ελληνικά", TextNoop("Greek"), 1253, true},
+    {"de", "Deutsch", TextNoop("German"), 1252, true},
+    {"fr", "Français", TextNoop("French"), 1252, true},
+    {"es", "Español", TextNoop("Spanish"), 1252, true},
     // Every text wrapped in marks and made a third longer: a test finds the texts that miss the
     // catalogue by looking for text without the marks.
-    {"qps", "Pseudo", "Pseudo", 1252, false},
+    {"qps", "Pseudo", TextNoop("Pseudo"), 1252, false},
 }};
 
 constexpr size_t kCatalogueLimit = 4u << 20;  // a catalogue of every text of a program is tens of KiB

@@ -25,6 +25,7 @@ constexpr int32_t kCaptionHeight = 22;
 constexpr int32_t kIconSize = 32;
 constexpr int32_t kButtonHeight = 24;
 constexpr int32_t kButtonMinWidth = 80;
+constexpr int32_t kButtonInset = 12;  // kept free each side of a button's word
 constexpr int32_t kButtonGap = 10;
 constexpr int32_t kTextWidthMost = 520;
 constexpr int32_t kLineGap = 1;
@@ -199,7 +200,7 @@ void DrawButton(const Canvas& canvas, const WindowBoxPlan& plan, const MessageBo
                         : i == looks.hover                  ? kButtonHover
                                                             : kButtonFace;
   Fill(canvas, Shrunk(r, focused ? 2 : 1), face);
-  TextCentred(canvas, r, layout.buttons[static_cast<size_t>(i)].label, kInk);
+  TextCentred(canvas, r, ButtonWord(layout.buttons[static_cast<size_t>(i)]), kInk);
 }
 
 void DrawBox(const Canvas& canvas, const WindowBox& box, const WindowBoxPlan& plan, const Looks& looks) {
@@ -332,8 +333,10 @@ WindowBoxPlan PlanWindowBox(const WindowBox& box, int32_t window_width, int32_t 
   for (const std::string& line : plan.lines) text_width = std::max(text_width, font::Advance(line));
   std::array<int32_t, 3> button_widths{};
   int32_t buttons_width = 0;
+  // A word longer than the English ones widens its own button; the others keep the common width.
   for (int32_t i = 0; i < plan.count; ++i) {
-    const int32_t w = std::max(kButtonMinWidth, font::Advance(layout.buttons[static_cast<size_t>(i)].label) + 24);
+    const int32_t w =
+        std::max(kButtonMinWidth, font::Advance(ButtonWord(layout.buttons[static_cast<size_t>(i)])) + 2 * kButtonInset);
     button_widths[static_cast<size_t>(i)] = w;
     buttons_width += w + (i > 0 ? kButtonGap : 0);
   }

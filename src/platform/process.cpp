@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/errors.h"
 #include "platform/internal.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -203,7 +204,10 @@ int32_t StartProcess(const std::string& program, const std::string& arguments, i
   request.new_session = true;  // a new console of its own
   request.wait = wait;
   const int32_t pid = internal::SpawnProgram(request);
-  if (pid == 0) ReportError({"tavixunit", "Error Creating Process", "Could not create process ", "!", ""});
+  if (pid == 0) {
+    ReportError(
+        {"tavixunit", LibraryText("Error Creating Process"), LibraryText("Could not create process "), "!", ""});
+  }
   return pid;
 }
 

@@ -5,18 +5,36 @@
 #include <array>
 
 #include "platform/internal.h"
+#include "platform/language.h"
 
 namespace tavixunit::internal {
 namespace {
 
+// The buttons' words, English here and translated where a box shows them; the answers stay the
+// Win32 numbers, so a program's answer does not depend on the language.
+// TRANSLATORS: a message box's button; as short as the English where the language allows.
+constexpr const char* kOk = TextNoop("OK");
+// TRANSLATORS: a message box's button.
+constexpr const char* kCancel = TextNoop("Cancel");
+// TRANSLATORS: a message box's button: give up what failed.
+constexpr const char* kAbort = TextNoop("Abort");
+// TRANSLATORS: a message box's button: try what failed again.
+constexpr const char* kRetry = TextNoop("Retry");
+// TRANSLATORS: a message box's button: go on past what failed.
+constexpr const char* kIgnore = TextNoop("Ignore");
+// TRANSLATORS: a message box's button, answering its question.
+constexpr const char* kYes = TextNoop("Yes");
+// TRANSLATORS: a message box's button, answering its question.
+constexpr const char* kNo = TextNoop("No");
+
 // Indexed by the buttons field of the style (its low four bits), in the order of kBox*.
 constexpr std::array<MessageBoxLayout, kBoxButtonKinds> kLayouts = {{
-    {{{{"OK", kAnswerOk}}}, 1, kAnswerOk},                                                      // kBoxOk
-    {{{{"OK", kAnswerOk}, {"Cancel", kAnswerCancel}}}, 2, kAnswerCancel},                       // kBoxOkCancel
-    {{{{"Abort", kAnswerAbort}, {"Retry", kAnswerRetry}, {"Ignore", kAnswerIgnore}}}, 3, 0},    // kBoxAbortRetryIgnore
-    {{{{"Yes", kAnswerYes}, {"No", kAnswerNo}, {"Cancel", kAnswerCancel}}}, 3, kAnswerCancel},  // kBoxYesNoCancel
-    {{{{"Yes", kAnswerYes}, {"No", kAnswerNo}}}, 2, kAnswerNo},                                 // kBoxYesNo
-    {{{{"Retry", kAnswerRetry}, {"Cancel", kAnswerCancel}}}, 2, kAnswerCancel},                 // kBoxRetryCancel
+    {{{{kOk, kAnswerOk}}}, 1, kAnswerOk},                                                    // kBoxOk
+    {{{{kOk, kAnswerOk}, {kCancel, kAnswerCancel}}}, 2, kAnswerCancel},                      // kBoxOkCancel
+    {{{{kAbort, kAnswerAbort}, {kRetry, kAnswerRetry}, {kIgnore, kAnswerIgnore}}}, 3, 0},    // kBoxAbortRetryIgnore
+    {{{{kYes, kAnswerYes}, {kNo, kAnswerNo}, {kCancel, kAnswerCancel}}}, 3, kAnswerCancel},  // kBoxYesNoCancel
+    {{{{kYes, kAnswerYes}, {kNo, kAnswerNo}}}, 2, kAnswerNo},                                // kBoxYesNo
+    {{{{kRetry, kAnswerRetry}, {kCancel, kAnswerCancel}}}, 2, kAnswerCancel},                // kBoxRetryCancel
 }};
 static_assert(kLayouts[kBoxYesNo].escape_answer == kAnswerNo && kLayouts[kBoxRetryCancel].count == 2);
 
@@ -28,5 +46,7 @@ const MessageBoxLayout& MessageBoxButtons(int32_t style) {
   const int32_t kind = style & kBoxButtonsMask;
   return kLayouts[static_cast<size_t>(kind < kBoxButtonKinds ? kind : kBoxOk)];
 }
+
+const char* ButtonWord(const MessageBoxButton& button) { return LibraryText(button.label); }
 
 }  // namespace tavixunit::internal

@@ -9,6 +9,7 @@
 
 #include "platform/draw.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -56,16 +57,22 @@ void FreeConsoleWindow() {
     }
     close(null_fd);
   }
-  if (!freed) ReportError({"tavixunit", "Tavix`s Graphic System Error", "Could not free console !", "!", ""});
+  if (!freed) {
+    ReportError(
+        {"tavixunit", LibraryText("Tavix`s Graphic System Error"), LibraryText("Could not free console !"), "!", ""});
+  }
 }
 
 std::string UnitVersion() { return kUnitVersion; }
 
 void ShowAbout() {
   const ProgramIdentity& who = state.identity;
-  std::string text = std::string("Using tavixunit version ") + kUnitVersion;
-  if (!who.author.empty()) text += " made by " + who.author;
-  if (!who.contact.empty()) text += "\nContact: " + who.contact;
+  // TRANSLATORS: the About box's first words; {0} is a version number such as 2.0.
+  std::string text = FillIn(LibraryText("Using tavixunit version {0}"), {kUnitVersion});
+  // TRANSLATORS: follows "Using tavixunit version {0}"; {0} is the program's author.
+  if (!who.author.empty()) text += FillIn(LibraryText(" made by {0}"), {who.author});
+  // TRANSLATORS: the About box's second line; {0} is an e-mail or web address.
+  if (!who.contact.empty()) text += FillIn(LibraryText("\nContact: {0}"), {who.contact});
   ShowMessageBox("Tavix`s Unit", text, "OK", "", "SYSTEM");
 }
 
@@ -73,7 +80,7 @@ void ShowAbout() {
 // counts as closed without a choice, so the name is empty and its error state is none of the
 // named ones.
 void OpenFileDialog() {
-  ReportError({"tavixunit", "Tavixunit ", "Function not implemented fully yet !", "", ""});
+  ReportError({"tavixunit", "Tavixunit ", LibraryText("Function not implemented fully yet !"), "", ""});
   if (!MainWindowExists()) return;
   WriteCentredLine("");
   WriteCentredLine("????????");

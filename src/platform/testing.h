@@ -78,7 +78,7 @@ struct ShownMessageBox {
   std::string caption;  // utf8, as handed to the window system
   std::string text;     // utf8
   int32_t style = 0;
-  std::vector<std::string> buttons;  // words of the buttons shown ("OK", "Cancel", ...)
+  std::vector<std::string> buttons;  // utf8 words of the buttons shown ("OK", "Cancel", ...)
   std::string icon;                  // "", "!", "?", "X", "I"
   bool over_window = false;          // owned by the main window, so centred on it
 };

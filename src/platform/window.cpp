@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/internal.h"
+#include "platform/language.h"
 #include "platform/services.h"
 
 namespace tavixunit {
@@ -41,20 +42,22 @@ State state;
 constexpr int32_t kCreationFailedExit = 1;
 
 // A failure before any window exists: the box may not show on a machine without a display,
-// so the same words go to standard error too, as a report of their own before the box's.
-[[noreturn]] void FailCreation(const std::string& caption) {
+// so the same words go to standard error too, as a report of their own before the box's. The
+// lines on standard error stay in English; the box is in the player's language.
+[[noreturn]] void FailCreation(const char* caption) {
   if (backend::NoDisplay()) {
     // Nowhere to show a box: one line where the person who started the program will look. A
     // display that was named but failed is named with its cause; only a missing one gets the hint.
     const std::string reason = backend::NoDisplayReason();
     const std::string line =
-        reason.empty() ? caption + ": no display could be opened; set DISPLAY to the X display to show the window on"
-                       : caption + ": no display could be opened (" + reason + ")";
+        reason.empty()
+            ? std::string(caption) + ": no display could be opened; set DISPLAY to the X display to show the window on"
+            : std::string(caption) + ": no display could be opened (" + reason + ")";
     ReportFatalError({"tavixunit", "", line, "", "", kCreationFailedExit});
   }
-  const std::string text = "Could not register new window";
-  ReportError({"tavixunit", "", caption + ": " + text, "", ""});
-  ReportFatalError({"tavixunit", caption, text, "!", "", kCreationFailedExit});
+  const char* text = TextNoop("Could not register new window");
+  ReportError({"tavixunit", "", std::string(caption) + ": " + text, "", ""});
+  ReportFatalError({"tavixunit", LibraryText(caption), LibraryText(text), "!", "", kCreationFailedExit});
 }
 
 }  // namespace
@@ -72,7 +75,7 @@ bool CreateMainWindow(const std::string& title, int32_t width, int32_t height, i
   const int32_t w = width == 0 ? screen_width + 1 : width;
   const int32_t h = height == 0 ? screen_height + 1 : height;
   if (w <= 0 || h <= 0 || !backend::OpenWindow(TextToUtf8(title), w, h, style_kind)) {
-    FailCreation("Window Creation failed");
+    FailCreation(TextNoop("Window Creation failed"));
   }
   state.exists = true;
   state.rect_right = w;

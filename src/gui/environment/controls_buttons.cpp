@@ -9,6 +9,7 @@
 #include "picture/draw.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -25,7 +26,7 @@ bool IsOneOf(const std::string& text, std::initializer_list<const char*> words) 
 }
 
 // The picture name "btns2", "chkl1", ...: prefix, the size letter and the state, with the
-// messages for a size or state that is not one of the skin's.
+// messages (in English, shown translated) for a size or state that is not one of the skin's.
 std::string SkinPictureName(const char* prefix, const std::string& size, const std::string& state,
                             const char* size_error, const char* value_error) {
   const std::string upper = tavixunit::UpperCase(size);
@@ -33,11 +34,11 @@ std::string SkinPictureName(const char* prefix, const std::string& size, const s
   if (upper == "LARGE") {
     letter = "l";
   } else if (upper != "SMALL") {
-    tavixunit::WriteCentredLine(size_error);
+    tavixunit::WriteCentredLine(tavixunit::LibraryText(size_error));
   }
   std::string shown_state = state;
   if (!IsOneOf(state, {"1", "2", "3"})) {
-    tavixunit::WriteCentredLine(value_error);
+    tavixunit::WriteCentredLine(tavixunit::LibraryText(value_error));
     shown_state.assign(1, '1');
   }
   return std::string(prefix).append(letter).append(shown_state);
@@ -50,7 +51,9 @@ std::string SkinPictureName(const char* prefix, const std::string& size, const s
 // ============================================================================================
 void DrawSkinButton(const std::string& size, const std::string& state, int32_t x, int32_t y) {
   const std::string picture =
-      SkinPictureName("btn", size, state, "Error in size of button !", "Error in value of button !");
+      // TRANSLATORS: lines on the window when the program asks for a button the skin does not have.
+      SkinPictureName("btn", size, state, tavixunit::TextNoop("Error in size of button !"),
+                      tavixunit::TextNoop("Error in value of button !"));
   // Black under the picture, so its see-through pixels show black.
   qim::FillPictureArea(picture, x, y, kBlack);
   qim::DrawPicture(picture, x, y);
@@ -58,7 +61,10 @@ void DrawSkinButton(const std::string& size, const std::string& state, int32_t x
 
 void DrawCheckBox(const std::string& size, const std::string& state, int32_t x, int32_t y) {
   qim::DrawPicture(
-      SkinPictureName("chk", size, state, "Error in size of check-button !", "Error in value of check-button !"), x, y);
+      // TRANSLATORS: lines on the window when the program asks for a check box the skin does not have.
+      SkinPictureName("chk", size, state, tavixunit::TextNoop("Error in size of check-button !"),
+                      tavixunit::TextNoop("Error in value of check-button !")),
+      x, y);
 }
 
 // ============================================================================================
@@ -142,7 +148,7 @@ void DrawDropDown(const std::string& value, const std::string& list, int32_t x1,
   const int32_t tx = SaturatedSum(x1, 3);
   const int32_t ty = SaturatedSum(y1, m + 3);
   if (v < 1 || v > n || v > kDropDownEntries) {
-    tavixunit::WriteAt(tx, ty, "Error");
+    tavixunit::WriteAt(tx, ty, tavixunit::LibraryText("Error"));
   } else {
     tavixunit::WriteAt(tx, ty, FitText(Token(v), SaturatedSum(int64_t{x2} - x1, -30)));
   }

@@ -18,6 +18,7 @@
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -28,7 +29,9 @@ namespace {
 
 using tavixunit::EqualsIgnoreCase;
 
-constexpr char kNotFoundCaption[] = "TavixGUI Could not initialize";
+// TRANSLATORS: the caption of the boxes when the program cannot start for want of its
+// resources; TavixGUI is the name of the library of windows and buttons.
+constexpr const char* kNotFoundCaption = tavixunit::TextNoop("TavixGUI Could not initialize");
 constexpr int32_t kNotFoundWait = 3000;
 constexpr int32_t kNotFoundExit = 1;  // a failure must not look like success to whoever started us
 constexpr uint32_t kMsPerMinute = 60000;
@@ -71,10 +74,13 @@ bool Present(const std::string& skin) { return tavixunit::IsFolder(ResourcesPath
 
 // Why a skin cannot be used, as a line of its message.
 std::string WhyNotWhole(const std::string& skin) {
-  if (!Present(skin)) return "Could not find " + skin + " skin.. \n";
+  // TRANSLATORS: {0} is the name of a skin, the look of the windows and buttons, such as skin1.
+  if (!Present(skin)) return tavixunit::FillIn(tavixunit::LibraryText("Could not find {0} skin.. \n"), {skin});
   std::string missing;
   IsWholeSkin(ResourcesPath() + skin + "/", &missing);
-  return "The " + skin + " folder is not a whole skin: it has no " + missing + ".. \n";
+  // TRANSLATORS: {0} is the name of a skin; {1} the file or folder it lacks, such as Window/btnexit.qim.
+  return tavixunit::FillIn(tavixunit::LibraryText("The {0} folder is not a whole skin: it has no {1}.. \n"),
+                           {skin, missing});
 }
 
 bool Whole(const std::string& skin) { return IsWholeSkin(ResourcesPath() + skin + "/"); }
@@ -108,35 +114,48 @@ std::string ChooseSkin(const std::string& skin) {
   if (instead.empty() && Enterable(skin)) return skin;
   if (instead.empty()) {
     const std::string why_default = skin == kDefaultSkin ? "" : WhyNotWhole(kDefaultSkin);
-    tavixunit::ReportFatalError({"tavixgui", kNotFoundCaption,
-                                 why + why_default + "There is no other whole skin in " + ResourcesPath() + ".. \n" +
-                                     "You could try to download the skins from the Q-MELL website..",
-                                 "!", "", tavixunit::kInputOutputErrorExit});
+    const char* pattern = tavixunit::LibraryText(
+        // TRANSLATORS: follows the lines that say why no skin can be used; {0} is a folder. Q-MELL
+        // is the makers' name.
+        "There is no other whole skin in {0}.. \nYou could try to download the skins from the Q-MELL website..");
+    tavixunit::ReportFatalError({"tavixgui", tavixunit::LibraryText(kNotFoundCaption),
+                                 why + why_default + tavixunit::FillIn(pattern, {ResourcesPath()}), "!", "",
+                                 tavixunit::kInputOutputErrorExit});
   }
-  const std::string hint = Present(skin) ? "" : "You could try to download it from the Q-MELL website..\n";
-  const std::string which = instead == kDefaultSkin ? std::string("default") : instead;
-  tavixunit::ReportError({"tavixgui", " ", why + hint + "Continuing with " + which + " skin..", "I", ""});
+  std::string text = why;
+  // TRANSLATORS: follows "Could not find {0} skin.."; Q-MELL is the makers' name.
+  if (!Present(skin)) text += tavixunit::LibraryText("You could try to download it from the Q-MELL website..\n");
+  if (instead == kDefaultSkin) {
+    // TRANSLATORS: the last line of the box that says a skin cannot be used.
+    text += tavixunit::LibraryText("Continuing with default skin..");
+  } else {
+    // TRANSLATORS: the last line of the box that says a skin cannot be used; {0} is the skin used instead.
+    text += tavixunit::FillIn(tavixunit::LibraryText("Continuing with {0} skin.."), {instead});
+  }
+  tavixunit::ReportError({"tavixgui", " ", text, "I", ""});
   return instead;
 }
 
 [[noreturn]] void ReportNoResources(const std::vector<std::string>& candidates) {
   const StartupPlaces& places = CurrentStartupPlaces();
   const std::string data_folder = places.data_folders.empty() ? std::string() : places.data_folders.front();
-  tavixunit::ReportError({"tavixgui", kNotFoundCaption,
-                          std::string("Could not find Q-MELL Resources folder.. \n") +
-                              "Please download it from our website and put the Resources folder beside the game "
-                              "(in the folder you start it from) or in " +
-                              data_folder + "\n" + "I will now try to connect you to the Q-Mell download page\n" +
-                              "You will need to run this program again after you finish copying the Resources..",
-                          "!", ""});
+  const char* missing = tavixunit::LibraryText(
+      // TRANSLATORS: Resources is the name of a folder, kept as it is; Q-MELL is the makers' name;
+      // {0} is a folder.
+      "Could not find Q-MELL Resources folder.. \nPlease download it from our website and put the Resources folder "
+      "beside the game (in the folder you start it from) or in {0}\nI will now try to connect you to the Q-Mell "
+      "download page\nYou will need to run this program again after you finish copying the Resources..");
+  tavixunit::ReportError(
+      {"tavixgui", tavixunit::LibraryText(kNotFoundCaption), tavixunit::FillIn(missing, {data_folder}), "!", ""});
   const std::string opener = tavixunit::OpenDocumentCommand(places.download_address).front();
   if (tavixunit::ProgramOnPath(opener)) {
     tavixunit::OpenDocument(places.download_address);
   } else {
-    tavixunit::ReportError({"tavixgui", kNotFoundCaption,
-                            std::string("Could not find a web browser.. \n") + "Please visit " + places.makers_address +
-                                " and download the Resources folder from there.",
-                            "!", ""});
+    const char* no_browser = tavixunit::LibraryText(
+        // TRANSLATORS: {0} is a web address; Resources is the name of a folder, kept as it is.
+        "Could not find a web browser.. \nPlease visit {0} and download the Resources folder from there.");
+    tavixunit::ReportError({"tavixgui", tavixunit::LibraryText(kNotFoundCaption),
+                            tavixunit::FillIn(no_browser, {places.makers_address}), "!", ""});
   }
   tavixunit::Pause(kNotFoundWait);
   // The boxes have told the player; the end itself is a line for whoever started the program

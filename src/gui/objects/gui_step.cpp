@@ -10,6 +10,7 @@
 #include "gui/objects/objects.h"
 #include "gui/objects/text_edit.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -24,12 +25,17 @@ namespace {
 constexpr int32_t kCloseQuestionPause = 200;  // ms before the keys behind a refused F12 are dropped
 constexpr uint32_t kMarkMoving = tavixunit::MakeColour(255, 0, 0);
 constexpr uint32_t kMarkNothingHere = tavixunit::MakeColour(0, 255, 0);
-constexpr char kCloseCaption[] = "Closing TavixGUI application";
-constexpr char kCloseQuestion[] =
-    "Are you sure you want to close this application ?\nAny unsaved progress will be lost..";
+// TRANSLATORS: the caption of the box F12 opens; TavixGUI is the name of the library of windows
+// and buttons.
+constexpr const char* kCloseCaption = tavixunit::TextNoop("Closing TavixGUI application");
+constexpr const char* kCloseQuestion = tavixunit::TextNoop(
+    // TRANSLATORS: answered with Yes or No.
+    "Are you sure you want to close this application ?\nAny unsaved progress will be lost..");
 constexpr char kModeCaption[] = "TavixGUI";
-constexpr char kBasicModeText[] = "Keyboard field text set to basic mode";
-constexpr char kAdvancedModeText[] = "Keyboard field text set to advanced mode";
+// TRANSLATORS: F2 switched the text fields' editing to the plain way.
+constexpr const char* kBasicModeText = tavixunit::TextNoop("Keyboard field text set to basic mode");
+// TRANSLATORS: F2 switched the text fields' editing to the one with the menu and the key display.
+constexpr const char* kAdvancedModeText = tavixunit::TextNoop("Keyboard field text set to advanced mode");
 
 struct State {
   bool idle_counting = false;  // the pointer was seen still; idle_start is when
@@ -90,13 +96,16 @@ void SwitchLanguage() {
 void SwitchEditor() {
   const bool to_basic = KeyboardFieldMode() == KeyboardField::kAdvanced;
   SetKeyboardFieldMode(to_basic ? KeyboardField::kBasic : KeyboardField::kAdvanced);
-  tavixunit::ShowMessageBox(kModeCaption, to_basic ? kBasicModeText : kAdvancedModeText, "OK", "", "");
+  tavixunit::ShowMessageBox(kModeCaption, tavixunit::LibraryText(to_basic ? kBasicModeText : kAdvancedModeText), "OK",
+                            "", "");
 }
 
 // F12 held down repeats: after a No every repeat still queued, and one key more, is dropped.
 void AskToClose(GuiState& gui) {
   RedrawAll();
-  if (tavixunit::ShowMessageBox(kCloseCaption, kCloseQuestion, "YES/NO", "!", "SYSTEM") == "yes") {
+  // The answer is the box's word for the button, "yes" in every language.
+  if (tavixunit::ShowMessageBox(tavixunit::LibraryText(kCloseCaption), tavixunit::LibraryText(kCloseQuestion), "YES/NO",
+                                "!", "SYSTEM") == "yes") {
     tavixunit::DestroyMainWindow();
   }
   tavixunit::Pause(kCloseQuestionPause);

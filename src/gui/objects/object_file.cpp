@@ -11,6 +11,7 @@
 #include "gui/text/splitters.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -19,12 +20,18 @@ namespace tavixgui {
 
 namespace {
 
-constexpr char kErrorCaption[] = "TavixGUI Error";
-constexpr char kCannotWriteText[] = "Error Deflashing data ";
-constexpr char kOldFormatText[] =
-    "It appears that Flash_TavixGUI runs old code.. Update to the newest TavixGUI , Incorrect reading..";
+// TRANSLATORS: TavixGUI is the name of the library of windows and buttons.
+constexpr const char* kErrorCaption = tavixunit::TextNoop("TavixGUI Error");
+// TRANSLATORS: the program's windows and buttons could not be written to their file.
+constexpr const char* kCannotWriteText = tavixunit::TextNoop("Error Deflashing data ");
+constexpr const char* kOldFormatText = tavixunit::TextNoop(
+    // TRANSLATORS: Flash_TavixGUI names the program's file of windows and buttons.
+    "It appears that Flash_TavixGUI runs old code.. Update to the newest TavixGUI , Incorrect reading..");
 
-void ShowWarning(const char* text) { tavixunit::ReportError({"tavixgui", kErrorCaption, text, "!", "APPLICATION"}); }
+void ShowWarning(const char* text) {
+  tavixunit::ReportError(
+      {"tavixgui", tavixunit::LibraryText(kErrorCaption), tavixunit::LibraryText(text), "!", "APPLICATION"});
+}
 
 // A read-only stream over a C file that remembers whether the system failed a read, which the
 // end of the file and a broken read would otherwise both look like.

@@ -14,6 +14,7 @@
 #include "gui/text/splitters.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -38,8 +39,11 @@ const std::string kRest = "1";
 const std::string kPressed = "3";
 const std::string kActivated = "4";
 const std::string kSelectCursor = "SELECT";
-constexpr char kTableFullText[] = "Error Creating object , the object table is full";
-constexpr char kCopyOutOfBoundsText[] = "Error Calling copy_object_memory , out of object array bounds";
+// TRANSLATORS: a line on the window; an object is a window, button or field of the program.
+constexpr const char* kTableFullText = tavixunit::TextNoop("Error Creating object , the object table is full");
+constexpr const char* kCopyOutOfBoundsText = tavixunit::TextNoop(
+    // TRANSLATORS: a line on the window; copy_object_memory is the name of an operation, kept as it is.
+    "Error Calling copy_object_memory , out of object array bounds");
 
 // FindObject's memory of the last name it was asked for; empty until the first question.
 struct NameCache {
@@ -221,7 +225,7 @@ int32_t CreateObject(const std::string& name, const std::string& type, const std
   }
   const int32_t slot = AllocateObject(name);
   if (slot == 0) {
-    tavixunit::WriteLine(kTableFullText);
+    tavixunit::WriteLine(tavixunit::LibraryText(kTableFullText));
     return 0;
   }
   state.gui.last_created = slot;
@@ -408,7 +412,7 @@ void copy_object_memory(int32_t first, int32_t destination, int32_t count) {
   // 0 runs both ranges up to the end of the table, whichever reaches it first.
   const int64_t run = count == 0 ? kMaxObjects - int64_t{std::max(first, destination)} + 1 : count;
   if (first < 1 || destination < 1 || run < 1 || first + run - 1 > kMaxObjects || destination + run - 1 > kMaxObjects) {
-    tavixunit::WriteLine(kCopyOutOfBoundsText);
+    tavixunit::WriteLine(tavixunit::LibraryText(kCopyOutOfBoundsText));
     return;
   }
   // Overlapping runs are copied from the far end when they move up, so no slot is read after

@@ -13,6 +13,7 @@
 #include "picture/draw.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -20,7 +21,8 @@ namespace tavixgui {
 
 namespace {
 
-constexpr char kNoSuchObjectText[] = "REACHES END+1 PROBLEM!!";
+// TRANSLATORS: a line on the window when the program asks to draw an object that is not there.
+constexpr const char* kNoSuchObjectText = tavixunit::TextNoop("REACHES END+1 PROBLEM!!");
 constexpr uint32_t kRed = tavixunit::MakeColour(255, 0, 0);
 
 int32_t Clamp32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
@@ -123,7 +125,7 @@ void RedrawObject(const std::string& name) {
       return;
     }
   }
-  tavixunit::WriteLine(kNoSuchObjectText);
+  tavixunit::WriteLine(tavixunit::LibraryText(kNoSuchObjectText));
 }
 
 void RedrawOwnedBy(const std::string& window) {

@@ -1,5 +1,7 @@
 // The text box's context menu and the display of latched modifier keys.
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "gui/environment/controls.h"
@@ -10,6 +12,7 @@
 #include "picture/draw.h"
 #include "picture/store.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -23,8 +26,28 @@ constexpr int32_t kIndicatorRight = 50;        // the display ends this far left
 constexpr int32_t kIndicatorHeight = 17;       // and stands this high above its bottom
 constexpr int32_t kIndicatorErasedRight = 10;  // its erase reaches this far right of where it ends
 enum MenuChoice : int32_t { kCut = 1, kCopy, kPaste, kDelete, kUpcase, kLowercase, kFlip, kMultiple, kQmell };
-const std::vector<std::string> kMenuEntries = {"cut",       "copy", "paste",    "delete", "upcase",
-                                               "lowercase", "flip", "multiple", "Q-MELL"};
+// The entries of a text field's menu, translated where the menu shows them; "Q-MELL" is the
+// makers' name.
+constexpr std::array<const char*, 9> kMenuEntries = {
+    // TRANSLATORS: an entry of a text field's menu, in small letters as the others.
+    tavixunit::TextNoop("cut"),
+    // TRANSLATORS: an entry of a text field's menu, in small letters as the others.
+    tavixunit::TextNoop("copy"),
+    // TRANSLATORS: an entry of a text field's menu, in small letters as the others.
+    tavixunit::TextNoop("paste"),
+    // TRANSLATORS: an entry of a text field's menu: the field's text is deleted.
+    tavixunit::TextNoop("delete"),
+    // TRANSLATORS: an entry of a text field's menu: the text is put in capitals.
+    tavixunit::TextNoop("upcase"),
+    // TRANSLATORS: an entry of a text field's menu: the text in small letters.
+    tavixunit::TextNoop("lowercase"),
+    // TRANSLATORS: an entry of a text field's menu: the text is turned back to front.
+    tavixunit::TextNoop("flip"),
+    // TRANSLATORS: an entry of a text field's menu: several, an entry that does nothing yet.
+    tavixunit::TextNoop("multiple"),
+    "Q-MELL",
+};
+static_assert(kMenuEntries.size() == kQmell, "one entry for each choice, in the order of MenuChoice");
 
 // The width the display gives a skin picture: its SIZEX, 0 when the skin lacks it.
 int32_t PartWidth(const std::string& picture) {
@@ -134,7 +157,9 @@ std::string TextBoxMenu(int32_t x, int32_t y, const std::string& text) {
   // A password never leaves its box: cut and copy do nothing there.
   const bool password = CurrentEditor().password;
   std::string result = text;
-  const int32_t choice = PopupList(x, y, static_cast<int32_t>(kMenuEntries.size()), kMenuEntries);
+  std::vector<std::string> entries;
+  for (const char* entry : kMenuEntries) entries.emplace_back(tavixunit::LibraryText(entry));
+  const int32_t choice = PopupList(x, y, static_cast<int32_t>(entries.size()), entries);
   switch (choice) {
     case kCut:
     case kCopy:

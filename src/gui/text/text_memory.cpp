@@ -9,6 +9,7 @@
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -25,6 +26,7 @@ State state;
 
 constexpr size_t kCountLineLength = 64;  // the count and whatever follows it on line 1
 
+// The text comes translated: a warning of the player's own saving and loading.
 void ShowWarning(const char* text) { tavixunit::ReportError({"tavixgui", " ", text, "!", "APPLICATION"}); }
 
 std::string Cut(const std::string& text) {
@@ -52,7 +54,8 @@ void Save(const std::string& file_name) {
     for (char c : state.entries[i]) content.push_back(c == '\r' || c == '\n' ? ' ' : c);
     content += "\r\n";
   }
-  if (!tavixunit::ReplaceFileContents(file_name, content)) ShowWarning("Could not save Text_Memory");
+  if (!tavixunit::ReplaceFileContents(file_name, content))
+    ShowWarning(tavixunit::LibraryText("Could not save Text_Memory"));
 }
 
 // The number that line 1 starts with, blanks before it allowed and the rest of the line
@@ -90,14 +93,14 @@ void Load(const std::string& file_name) {
   // memory file can be leaves the memory as it was.
   std::string content;
   if (!tavixunit::ReadFileContents(file_name, kTextMemoryFileBytes, content)) {
-    ShowWarning("Could not load Text_Memory");
+    ShowWarning(tavixunit::LibraryText("Could not load Text_Memory"));
     return;
   }
   size_t at = 0;
   std::string line;
   int32_t wanted = 0;
   if (!NextLine(content, at, line, kCountLineLength) || !ReadCount(line, wanted)) {
-    ShowWarning("Could not load Text_Memory");
+    ShowWarning(tavixunit::LibraryText("Could not load Text_Memory"));
     return;
   }
   // The file's count is only an upper bound: a short file gives the entries it holds.
@@ -165,7 +168,9 @@ void TextMemory(const std::string& command, const std::string& argument) {
   if (word == "ADD") {
     Add(argument);
   } else if (word == "FREE") {
-    tavixunit::WriteLine("Free text memory is : " + tavixunit::NumberText(kTextMemoryEntries - state.count));
+    // TRANSLATORS: a line on the window; {0} is how many more texts the memory can take.
+    tavixunit::WriteLine(tavixunit::FillIn(tavixunit::LibraryText("Free text memory is : {0}"),
+                                           {tavixunit::NumberText(kTextMemoryEntries - state.count)}));
   } else if (word == "VIEW") {
     for (int32_t i = 0; i < state.count; ++i) tavixunit::WriteCentredLine(state.entries[i]);
   } else if (word == "CLEAR") {
