@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "game/text.h"
 #include "platform/files.h"
 #include "platform/services.h"
 
@@ -198,6 +199,12 @@ std::string AsideName() {
     if (!std::filesystem::exists(std::filesystem::symlink_status(name, error))) return name;
   }
   return "";
+}
+
+std::string UnreadableText() {
+  // TRANSLATORS: {0} is the record's file name, "statistics.txt".
+  return tavixunit::FillIn(Tr("{0} cannot be read: it is left alone, and this session's games are not kept."),
+                           {kRecordFile});
 }
 
 }  // namespace
@@ -390,18 +397,23 @@ std::string LoadRecord() {
   int32_t bad_line = 0;
   if (status != tavixunit::FileStatus::kGood) {
     state.keep_file = true;
-    return std::string(kRecordFile) + " cannot be read: it is left alone, and this session's games are not kept.";
+    return UnreadableText();
   }
   if (size > static_cast<int64_t>(kRecordFileLimit)) {
-    why = "is too large to be a record";
+    // TRANSLATORS: this and the next two say what is wrong with the record's file: the file's
+    // name "statistics.txt" comes before them, and "and cannot be moved aside" or ": it is kept
+    // as ..." after them.
+    why = Tr("is too large to be a record");
   } else if (!tavixunit::ReadFileContents(kRecordFile, kRecordFileLimit, text)) {
     state.keep_file = true;
-    return std::string(kRecordFile) + " cannot be read: it is left alone, and this session's games are not kept.";
+    return UnreadableText();
   } else {
     switch (ParseRecord(text, state.record, bad_line)) {
       case RecordRead::kGood: return "";
-      case RecordRead::kForeign: why = "is not a Velmora record"; break;
-      case RecordRead::kDamaged: why = "is damaged at line " + std::to_string(bad_line); break;
+      case RecordRead::kForeign: why = Tr("is not a Velmora record"); break;
+      case RecordRead::kDamaged:
+        why = tavixunit::FillIn(Tr("is damaged at line {0}"), {std::to_string(bad_line)});
+        break;
     }
   }
   state.record = Record{};
@@ -410,9 +422,13 @@ std::string LoadRecord() {
   if (!aside.empty()) std::filesystem::rename(kRecordFile, aside, error);
   if (aside.empty() || error) {
     state.keep_file = true;
-    return std::string(kRecordFile) + " " + why + " and cannot be moved aside: this session's games are not kept.";
+    // TRANSLATORS: {0} is the record's file name, "statistics.txt"; {1} what is wrong with it.
+    return tavixunit::FillIn(Tr("{0} {1} and cannot be moved aside: this session's games are not kept."),
+                             {kRecordFile, why});
   }
-  return std::string(kRecordFile) + " " + why + ": it is kept as " + aside + ", and a new record is started.";
+  // TRANSLATORS: {0} is the record's file name, "statistics.txt"; {1} what is wrong with it; {2}
+  // the name it is kept under, "statistics-damaged.txt".
+  return tavixunit::FillIn(Tr("{0} {1}: it is kept as {2}, and a new record is started."), {kRecordFile, why, aside});
 }
 
 bool SaveRecord() {

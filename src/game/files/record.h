@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace velmora {
 
 // ---- Limits and names ------------------------------------------------------------------------------
@@ -27,7 +29,10 @@ constexpr int32_t kWinTimesPerLine = 50;              // the file's "wins" lines
 enum class GameMode { kPlain, kGravity, kDaily };
 constexpr int32_t kModes = 3;
 constexpr std::array<const char*, kModes> kModeNames = {"plain", "gravity", "daily"};  // in the file
-constexpr std::array<const char*, kModes> kModeCaptions = {"Plain", "Gravity", "Daily"};
+// The modes' names for the player, in English, translated where they are shown.
+// TRANSLATORS: the Statistics window's three mode buttons (this one, Gravity and Daily): keep them short.
+constexpr std::array<const char*, kModes> kModeCaptions = {tavixunit::TextNoop("Plain"), tavixunit::TextNoop("Gravity"),
+                                                           tavixunit::TextNoop("Daily")};
 enum class GameResult { kWon, kAssisted, kAbandoned };  // kAssisted: won with help
 constexpr std::array<const char*, 3> kResultNames = {"won", "assisted", "abandoned"};
 
@@ -99,7 +104,7 @@ RecordRead ParseRecord(const std::string& text, Record& record, int32_t& bad_lin
 // Reads kRecordFile of the current folder. No file: an empty record. A foreign or damaged file is
 // renamed aside (statistics-damaged.txt, -2, -3 ...) and an empty record begun; a file that cannot
 // be read (no permission, a folder) is left alone and the record is not written this session.
-// Gives the one line to tell the player, "" when there is nothing to tell.
+// Gives the one line to tell the player, translated; "" when there is nothing to tell.
 std::string LoadRecord();
 // Writes the record beside the file and renames it over; false when that failed or the file is
 // one this session must leave alone.

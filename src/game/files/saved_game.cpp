@@ -4,6 +4,7 @@
 #include "game/engine/rules.h"
 #include "game/engine/savegame.h"
 #include "game/play/game_flow.h"
+#include "game/text.h"
 #include "platform/services.h"
 
 namespace velmora {
@@ -15,7 +16,9 @@ void ShowSaveMessage(const std::string& text) { tavixunit::ShowMessageBox(" ", t
 }  // namespace
 
 void SaveGame(const std::string& file_name) {
-  if (!WriteSavedBoard(file_name)) ShowSaveMessage("Could not save " + file_name + " , the game was not saved..");
+  // TRANSLATORS: {0} is the saved game's file name, "savegame.vlm".
+  if (!WriteSavedBoard(file_name))
+    ShowSaveMessage(tavixunit::FillIn(Tr("Could not save {0} , the game was not saved.."), {file_name}));
 }
 
 bool LoadGame(const std::string& file_name) {

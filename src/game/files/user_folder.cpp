@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 #include <system_error>
 
 #include "game/play/actions.h"
 #include "game/play/game_screen.h"
+#include "game/text.h"
 #include "halloffame/halloffame.h"
 #include "platform/services.h"
 
@@ -55,19 +57,39 @@ std::string ProgramPath() {
   return error ? std::string() : self.string();
 }
 
+// What the player is told before the game folder is entered (the help, a folder that cannot be
+// used) is in the desktop's language, from the catalogues of a folder the game would play in: the
+// current one, the installed data, or the player's own folder linked to it at an earlier start.
+void ChooseEarlyLanguage() {
+  std::error_code error;
+  std::vector<std::string> places = {fs::current_path(error).string()};  // "" when it cannot be read
+  for (const std::string& candidate : DataFolderCandidates(ProgramPath())) places.push_back(candidate);
+  places.push_back(PlayerFolder());
+  const std::string folder = FindDataFolder(places);
+  if (!folder.empty()) ChooseLanguage("", folder);
+}
+
+// A reason the folder cannot be used, in UTF-8 as the paths and the system's words in it are: the
+// translated pattern with the values in place.
+std::string Reason(const char* translated, std::initializer_list<std::string> values = {}) {
+  return tavixunit::FillIn(tavixunit::TextToUtf8(translated), values);
+}
+
 // A file is made, written and removed again: a read-only file system or a full disk shows here,
 // not later when the player's Hall of Fame is lost.
 std::string CheckWritable(const fs::path& folder) {
+  // TRANSLATORS: why the player's folder cannot be used; {0} is the system's reason, in English.
+  const char* cannot_write = Tr("files cannot be written in it ({0})");
   const std::string probe = (folder / kProbeName).string();
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return std::string("files cannot be written in it (") + std::strerror(errno) + ")";
+  if (fd < 0) return Reason(cannot_write, {std::strerror(errno)});
   const bool written = ::write(fd, "ok\n", 3) == 3;
   const int write_errno = errno;
   const bool closed = ::close(fd) == 0;
   const int close_errno = errno;
   ::unlink(probe.c_str());
-  if (!written) return std::string("files cannot be written in it (") + std::strerror(write_errno) + ")";
-  if (!closed) return std::string("files cannot be written in it (") + std::strerror(close_errno) + ")";
+  if (!written) return Reason(cannot_write, {std::strerror(write_errno)});
+  if (!closed) return Reason(cannot_write, {std::strerror(close_errno)});
   return "";
 }
 
@@ -79,7 +101,8 @@ std::string LinkEntry(const fs::path& target, const fs::path& link) {
   if (fs::is_symlink(status)) {
     if (fs::read_symlink(link, error) == target && !error) return "";
     fs::remove(link, error);
-    if (error) return "the old link " + link.string() + " cannot be replaced (" + error.message() + ")";
+    // TRANSLATORS: why the player's folder cannot be used; {0} is a path, {1} the system's reason.
+    if (error) return Reason(Tr("the old link {0} cannot be replaced ({1})"), {link.string(), error.message()});
   } else if (fs::exists(status)) {
     return "";
   }
@@ -88,7 +111,8 @@ std::string LinkEntry(const fs::path& target, const fs::path& link) {
   // Another start of the game for the same player may have made the same link just now.
   std::error_code again;
   if (fs::read_symlink(link, again) == target && !again) return "";
-  return "the game's data cannot be linked into it (" + error.message() + ")";
+  // TRANSLATORS: why the player's folder cannot be used; {0} is the system's reason, in English.
+  return Reason(Tr("the game's data cannot be linked into it ({0})"), {error.message()});
 }
 
 // A new player's folder gets an empty Hall of Fame, so the message for a missing file is kept for
@@ -104,14 +128,17 @@ void StartHallOfFame(const fs::path& folder) {
   if (!written) ::unlink(path.c_str());
 }
 
+// The folder and the reason are UTF-8; the box takes text in the text code page.
 void ReportUnusableFolder(const std::string& folder, const std::string& reason) {
-  std::fprintf(stderr, "velmora: cannot keep the player's files in %s: %s\n", folder.c_str(), reason.c_str());
-  tavixunit::ShowMessageBox(
-      "Velmora",
-      tavixunit::Utf8ToCp1253("The folder for your game files cannot be used:\n" + folder + "\n" + reason +
-                              "\n\nThe game starts all the same, but it cannot keep your "
-                              "saved game or your Hall of Fame."),
-      "OK", "!", "APPLICATION");
+  // TRANSLATORS: one line on standard error, after "velmora: "; {0} is a folder, {1} the reason.
+  const std::string line = Reason(Tr("cannot keep the player's files in {0}: {1}"), {folder, reason});
+  std::fprintf(stderr, "velmora: %s\n", line.c_str());
+  // TRANSLATORS: {0} is the folder, {1} why it cannot be used (both on lines of their own).
+  const std::string text = tavixunit::FillIn(Tr("The folder for your game files cannot be used:\n{0}\n{1}\n\n"
+                                                "The game starts all the same, but it cannot keep your "
+                                                "saved game or your Hall of Fame."),
+                                             {tavixunit::Utf8ToText(folder), tavixunit::Utf8ToText(reason)});
+  tavixunit::ShowMessageBox("Velmora", text, "OK", "!", "APPLICATION");
 }
 
 bool Enter(const std::string& folder) {
@@ -132,39 +159,57 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   return CommandLine::kWrongUse;
 }
 
+// In the text code page, one piece per translated text; the options and keys stay as they are typed.
 std::string HelpText() {
-  return "Usage: velmora [--help | --version | --deal N | --daily | --demo | --scale N |\n"
-         "               --solve [FILE] [--gravity] | --check-tiles DIR]\n"
-         "\n"
-         "Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
-         "of at most two turns joins them through empty cells, and clear the board against the clock.\n"
-         "\n"
-         "  --help     show this text and end\n"
-         "  --version  show the version and end\n"
-         "  --deal N   play the deal of number N (shown in the About box and above the board)\n"
-         "  --daily    play today's daily deal, the same for every player on that day\n"
-         "  --demo     let the game play its first board itself, as the D key does\n"
-         "  --scale N  show every pixel as an N x N block (1, 2 or 3; also --scale=N) instead of the\n"
-         "             largest scale that fits; one that does not fit gives the largest that does\n"
-         "  --solve [FILE]  print the pairs that can leave a saved game's board now, a line\n"
-         "             \"solution:\", then one way to clear it (savegame.vlm of the game folder by\n"
-         "             default), without a window; exit code 0 solved, 1 no solution, 3 unknown,\n"
-         "             2 a usage or file error; a saved gravity game, or --gravity, is solved with\n"
-         "             the tiles falling\n"
-         "  --check-tiles DIR  measure a tile set (a folder, or a sheet file) without a window: its\n"
-         "             layout, every two kinds at a glance, the symbols' contrast; exit code 0 good,\n"
-         "             1 too alike, 2 not a set\n"
-         "\n"
-         "Keys on the board:\n" +
-         KeysHelpText() +
-         "  Tab         the buttons, then the board: the arrows move, Space or Enter picks\n"
-         "  F1          the keyboard between English and Greek\n"
-         "  F12         close the game, after a question, without saving\n"
-         "\n"
-         "The player's files (the Hall of Fame highscores.ini, the saved game savegame.vlm, the\n"
-         "settings settings.nfo and enviroment.nfo, the statistics statistics.txt) are kept in\n"
-         "$XDG_DATA_HOME/velmora, or ~/.local/share/velmora when XDG_DATA_HOME is not set.\n"
-         "Started inside a game folder, Velmora plays in that folder instead.\n";
+  // An option's or a key's line: its name, padded to its column, and what it does.
+  const auto line = [](const char* name, const char* does) { return std::string(name) + does + "\n"; };
+  std::string text =
+      // TRANSLATORS: --help: translate "Usage" alone, and start the second line under the first's "[".
+      Tr("Usage: velmora [--help | --version | --deal N | --daily | --demo | --scale N |\n"
+         "               --solve [FILE] [--gravity] | --check-tiles DIR]");
+  text += "\n\n";
+  text +=
+      // TRANSLATORS: --help: lines of at most about 95 characters.
+      Tr("Velmora, a tile-pairing puzzle game: take two tiles of one kind off the board when a line\n"
+         "of at most two turns joins them through empty cells, and clear the board against the clock.");
+  text += "\n\n";
+  // TRANSLATORS: --help: what an option does, after its name.
+  text += line("  --help     ", Tr("show this text and end"));
+  text += line("  --version  ", Tr("show the version and end"));
+  text += line("  --deal N   ", Tr("play the deal of number N (shown in the About box and above the board)"));
+  text += line("  --daily    ", Tr("play today's daily deal, the same for every player on that day"));
+  text += line("  --demo     ", Tr("let the game play its first board itself, as the D key does"));
+  text += line("  --scale N  ",
+               // TRANSLATORS: --help: a line that goes on starts with 13 spaces, as the English does.
+               Tr("show every pixel as an N x N block (1, 2 or 3; also --scale=N) instead of the\n"
+                  "             largest scale that fits; one that does not fit gives the largest that does"));
+  text += line("  --solve [FILE]  ",
+               // TRANSLATORS: --help: "solution:" is printed as it is, in English; a line that goes
+               // on starts with 13 spaces.
+               Tr("print the pairs that can leave a saved game's board now, a line\n"
+                  "             \"solution:\", then one way to clear it (savegame.vlm of the game folder by\n"
+                  "             default), without a window; exit code 0 solved, 1 no solution, 3 unknown,\n"
+                  "             2 a usage or file error; a saved gravity game, or --gravity, is solved with\n"
+                  "             the tiles falling"));
+  text += line("  --check-tiles DIR  ",
+               // TRANSLATORS: --help: a line that goes on starts with 13 spaces.
+               Tr("measure a tile set (a folder, or a sheet file) without a window: its\n"
+                  "             layout, every two kinds at a glance, the symbols' contrast; exit code 0 good,\n"
+                  "             1 too alike, 2 not a set"));
+  text += "\n";
+  text += line("", Tr("Keys on the board:"));
+  text += KeysHelpText();
+  // TRANSLATORS: --help: what a key does, after its name (Tab, F1 and F12 stay as they are).
+  text += line("  Tab         ", Tr("the buttons, then the board: the arrows move, Space or Enter picks"));
+  text += line("  F1          ", Tr("the keyboard between English and Greek"));
+  text += line("  F12         ", Tr("close the game, after a question, without saving"));
+  text += "\n";
+  // TRANSLATORS: --help: the file names and the folders stay as they are.
+  text += line("", Tr("The player's files (the Hall of Fame highscores.ini, the saved game savegame.vlm, the\n"
+                      "settings settings.nfo and enviroment.nfo, the statistics statistics.txt) are kept in\n"
+                      "$XDG_DATA_HOME/velmora, or ~/.local/share/velmora when XDG_DATA_HOME is not set.\n"
+                      "Started inside a game folder, Velmora plays in that folder instead."));
+  return text;
 }
 
 // One version everywhere: the build's, which the title bar shows too.
@@ -209,20 +254,24 @@ std::string FindDataFolder(const std::vector<std::string>& candidates) {
 std::string PreparePlayerFolder(const std::string& folder, const std::string& data) {
   std::error_code error;
   const bool made = fs::create_directories(folder, error);
-  if (error) return "it cannot be created (" + error.message() + ")";
-  if (!fs::is_directory(folder, error)) return "it is not a folder";
+  // TRANSLATORS: this and the next few say why the player's folder cannot be used; "it" is the
+  // folder; {0} is the system's reason, in English.
+  if (error) return Reason(Tr("it cannot be created ({0})"), {error.message()});
+  if (!fs::is_directory(folder, error)) return Reason(Tr("it is not a folder"));
   if (std::string reason = CheckWritable(folder); !reason.empty()) return reason;
   if (made) StartHallOfFame(folder);
   if (data.empty()) return "";
   // Links lead to the data folder by its full path, so they hold wherever the player's folder is.
   const fs::path source = fs::weakly_canonical(fs::absolute(data, error), error);
-  if (error) return "the game's data folder " + data + " cannot be read (" + error.message() + ")";
+  // TRANSLATORS: {0} is a folder, {1} the system's reason, in English.
+  const char* unreadable = Tr("the game's data folder {0} cannot be read ({1})");
+  if (error) return Reason(unreadable, {data, error.message()});
   for (fs::directory_iterator entry(source, error), end; !error && entry != end; entry.increment(error)) {
     if (std::string reason = LinkEntry(entry->path(), fs::path(folder) / entry->path().filename()); !reason.empty()) {
       return reason;
     }
   }
-  if (error) return "the game's data folder " + source.string() + " cannot be read (" + error.message() + ")";
+  if (error) return Reason(unreadable, {source.string(), error.message()});
   return "";
 }
 
@@ -232,14 +281,19 @@ int32_t EnterGameFolder(int argc, const char* const* argv) {
   std::vector<std::string> arguments;
   for (int k = 1; k < argc; ++k) arguments.emplace_back(argv[k]);
   switch (ReadCommandLine(arguments)) {
-    case CommandLine::kHelp: std::fputs(HelpText().c_str(), stdout); return 0;
+    case CommandLine::kHelp:
+      ChooseEarlyLanguage();
+      std::fputs(tavixunit::TextToUtf8(HelpText()).c_str(), stdout);
+      return 0;
     case CommandLine::kVersion: std::fputs(VersionText().c_str(), stdout); return 0;
     case CommandLine::kWrongUse: {
       // A known option followed by more is wrong because of what follows it.
       const bool known = arguments[0] == "--help" || arguments[0] == "--version";
       const std::string& wrong = known && arguments.size() > 1 ? arguments[1] : arguments[0];
-      std::fprintf(stderr, "velmora: unknown option '%s'\n", wrong.c_str());
-      std::fputs(HelpText().c_str(), stderr);
+      ChooseEarlyLanguage();
+      // TRANSLATORS: on standard error after "velmora: ", before --help's text; {0} is what was typed.
+      const std::string line = Reason(Tr("unknown option '{0}'"), {wrong});
+      std::fprintf(stderr, "velmora: %s\n%s", line.c_str(), tavixunit::TextToUtf8(HelpText()).c_str());
       return 2;
     }
     case CommandLine::kRun: break;
@@ -250,6 +304,7 @@ int32_t EnterGameFolder(int argc, const char* const* argv) {
 
   const std::vector<std::string> candidates = DataFolderCandidates(ProgramPath());
   const std::string data = FindDataFolder(candidates);
+  ChooseEarlyLanguage();  // a player's folder that cannot be used is told in it
   if (data.empty()) {
     std::string looked;
     for (const std::string& candidate : candidates) looked += (looked.empty() ? "" : ", ") + candidate;
@@ -257,8 +312,9 @@ int32_t EnterGameFolder(int argc, const char* const* argv) {
   }
 
   const std::string folder = PlayerFolder();
-  std::string reason = folder.empty() ? "no home folder is known (HOME is not set)" : PreparePlayerFolder(folder, data);
-  if (reason.empty() && !Enter(folder)) reason = "it cannot be made the current folder";
+  std::string reason =
+      folder.empty() ? Reason(Tr("no home folder is known (HOME is not set)")) : PreparePlayerFolder(folder, data);
+  if (reason.empty() && !Enter(folder)) reason = Reason(Tr("it cannot be made the current folder"));
   if (reason.empty()) return kRunGame;
 
   ReportUnusableFolder(folder.empty() ? "~/.local/share/velmora" : folder, reason);

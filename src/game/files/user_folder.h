@@ -17,14 +17,15 @@ constexpr int32_t kRunGame = -1;  // EnterGameFolder's answer when the program g
 // prints the help on standard error and gives 2) and enters the game folder. Gives kRunGame when
 // the program goes on, otherwise the exit code to end with. A player's folder that cannot be made
 // or written is reported (a message box and one line on standard error) and the program goes on in
-// the installed data folder, where saving fails with the game's own messages.
+// the installed data folder, where saving fails with the game's own messages. The help and the
+// report are in the desktop's language, from the catalogues of the game folder found, in UTF-8.
 int32_t EnterGameFolder(int argc, const char* const* argv);
 
 // ---- Command line ----------------------------------------------------------------------------------
 enum class CommandLine { kRun, kHelp, kVersion, kWrongUse };
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);  // without the program name
-std::string HelpText();                                                  // the usage text, ending in a line feed
-std::string VersionText();                                               // "velmora 0.1\n"
+std::string HelpText();     // the usage text, translated (in the text code page), ending in a line feed
+std::string VersionText();  // "velmora 0.1\n"
 
 // ---- Folders ---------------------------------------------------------------------------------------
 // A game folder holds the tile sheet "ancient" (a link to it counts when it leads to a file).

@@ -16,6 +16,7 @@
 #include "game/play/screen_options.h"
 #include "game/play/statistics_window.h"
 #include "game/settings/settings_window.h"
+#include "game/text.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
 #include "halloffame/dialogs.h"
@@ -65,7 +66,7 @@ const char* SoundCaption() { return SoundOn() ? kSoundOnCaption : kSoundOffCapti
 
 bool SwitchSound() {
   SetSoundOn(!SoundOn());
-  tavixgui::SetObjectProperty(kSoundButton, "EXTRA1", SoundCaption(), 0);
+  tavixgui::SetObjectProperty(kSoundButton, "EXTRA1", Tr(SoundCaption()), 0);
   tavixgui::RedrawObject(kSoundButton);
   return true;
 }
@@ -74,7 +75,7 @@ bool ShowInstructions() {
   PlayGameSound("multipop.wav");
   qim::DrawJpegFile(InstructionsPicture(), 1, 1);
   tu::SetTextCursor(0, tu::WindowHeight() - 60);
-  tu::WriteCentredLine("(Any key to continue)");
+  tu::WriteCentredLine(Tr("(Any key to continue)"));
   tu::WaitKey();
   return true;
 }
@@ -87,7 +88,8 @@ bool OpenStatistics() {
 bool ShowHighScores() {
   PlayGameSound("multipop.wav");
   // The list leads on to the player's own record.
-  const std::string key = tu::UpperCase(halloffame::ShowHallOfFame("T for your statistics"));
+  // TRANSLATORS: a line under the Hall of Fame's list; T is the key, whatever the language.
+  const std::string key = tu::UpperCase(halloffame::ShowHallOfFame(Tr("T for your statistics")));
   if (key == "T" || key == "F4") OpenStatistics();
   return true;
 }
@@ -110,22 +112,29 @@ constexpr ActionKey kNoKey{};
 
 // The stated eight first, in their order; then the helps and Settings, which end the row (it has no
 // room for Restart's button, so R alone asks for it). Actions
-// without a caption have no button.
+// without a caption have no button. Captions and summaries are translated where they are shown.
 const std::array<Action, 19> kActions = {{
-    {"new", "New", kNoKey, kNoKey, false, AfterAction::kRebuild, DealNew, nullptr, nullptr, "deal a new game"},
+    // TRANSLATORS: this and the next ten are the captions of the eleven buttons in one row under
+    // the board, which is 1,000 pixels wide: keep each about as short as the English. The
+    // lower-case texts beside them are the keys' lines of --help.
+    {"new", tu::TextNoop("New"), kNoKey, kNoKey, false, AfterAction::kRebuild, DealNew, nullptr, nullptr,
+     tu::TextNoop("deal a new game")},
     {kSoundButton, kSoundOnCaption, kNoKey, kNoKey, false, AfterAction::kGoOn, SwitchSound, nullptr, SoundCaption,
-     "switch the sounds"},
-    {"save", "Save Game", kNoKey, kNoKey, false, AfterAction::kRebuild, SaveToFile, nullptr, nullptr, "save the game"},
-    {"load", "Load Game", kNoKey, kNoKey, false, AfterAction::kRebuild, LoadFromFile, nullptr, nullptr,
-     "load the saved game"},
-    {"instructions", "Instructions", kNoKey, kNoKey, false, AfterAction::kRebuild, ShowInstructions, nullptr, nullptr,
-     "show the instructions"},
-    {"highscores", "Hall of Fame", kNoKey, kNoKey, false, AfterAction::kRebuild, ShowHighScores, nullptr, nullptr,
-     "show the Hall of Fame"},
-    {"about", "About", kNoKey, kNoKey, false, AfterAction::kRebuild, ShowAbout, nullptr, nullptr, "about the game"},
-    {"exit", "Exit", kNoKey, kNoKey, false, AfterAction::kTurnOver, EndGame, nullptr, nullptr, "end the game"},
+     tu::TextNoop("switch the sounds")},
+    {"save", tu::TextNoop("Save Game"), kNoKey, kNoKey, false, AfterAction::kRebuild, SaveToFile, nullptr, nullptr,
+     tu::TextNoop("save the game")},
+    {"load", tu::TextNoop("Load Game"), kNoKey, kNoKey, false, AfterAction::kRebuild, LoadFromFile, nullptr, nullptr,
+     tu::TextNoop("load the saved game")},
+    {"instructions", tu::TextNoop("Instructions"), kNoKey, kNoKey, false, AfterAction::kRebuild, ShowInstructions,
+     nullptr, nullptr, tu::TextNoop("show the instructions")},
+    {"highscores", tu::TextNoop("Hall of Fame"), kNoKey, kNoKey, false, AfterAction::kRebuild, ShowHighScores, nullptr,
+     nullptr, tu::TextNoop("show the Hall of Fame")},
+    {"about", tu::TextNoop("About"), kNoKey, kNoKey, false, AfterAction::kRebuild, ShowAbout, nullptr, nullptr,
+     tu::TextNoop("about the game")},
+    {"exit", tu::TextNoop("Exit"), kNoKey, kNoKey, false, AfterAction::kTurnOver, EndGame, nullptr, nullptr,
+     tu::TextNoop("end the game")},
     {"hint",
-     "Hint",
+     tu::TextNoop("Hint"),
      {'H', ControlKey::kUp, "H"},
      kNoKey,
      true,
@@ -133,9 +142,9 @@ const std::array<Action, 19> kActions = {{
      ShowHint,
      nullptr,
      nullptr,
-     "frame a pair that can leave the board; again for the next"},
+     tu::TextNoop("frame a pair that can leave the board; again for the next")},
     {"undo",
-     "Undo",
+     tu::TextNoop("Undo"),
      {'Z', ControlKey::kDown, "Control-Z"},
      kNoKey,
      true,
@@ -143,9 +152,9 @@ const std::array<Action, 19> kActions = {{
      UndoLastPair,
      nullptr,
      nullptr,
-     "take the last pair (or shuffle) back"},
+     tu::TextNoop("take the last pair (or shuffle) back")},
     {"shuffle",
-     "Shuffle",
+     tu::TextNoop("Shuffle"),
      {'S', ControlKey::kUp, "S"},
      kNoKey,
      true,
@@ -153,9 +162,9 @@ const std::array<Action, 19> kActions = {{
      ShuffleTiles,
      nullptr,
      nullptr,
-     "rearrange the tiles left so that a pair can go"},
+     tu::TextNoop("rearrange the tiles left so that a pair can go")},
     {"settings",
-     "Settings",
+     tu::TextNoop("Settings"),
      {tu::kVkF1 + 2, ControlKey::kAny, "F3"},
      kNoKey,
      false,
@@ -163,7 +172,7 @@ const std::array<Action, 19> kActions = {{
      OpenSettings,
      nullptr,
      nullptr,
-     "open the Settings window"},
+     tu::TextNoop("open the Settings window")},
     {"pause",
      nullptr,
      {'P', ControlKey::kAny, "P"},
@@ -173,7 +182,7 @@ const std::array<Action, 19> kActions = {{
      PauseGame,
      PauseOnFocusLoss,
      nullptr,
-     "pause: the board hidden, the clock stopped"},
+     tu::TextNoop("pause: the board hidden, the clock stopped")},
     {"full_screen",
      nullptr,
      {tu::kVkF1 + 10, ControlKey::kAny, "F11"},
@@ -183,7 +192,7 @@ const std::array<Action, 19> kActions = {{
      SwitchFullScreen,
      MaximiseClicked,
      nullptr,
-     "full screen on or off"},
+     tu::TextNoop("full screen on or off")},
     {"statistics",
      nullptr,
      {'T', ControlKey::kUp, "T"},
@@ -193,7 +202,7 @@ const std::array<Action, 19> kActions = {{
      OpenStatistics,
      nullptr,
      nullptr,
-     "open the Statistics window: your record in every mode"},
+     tu::TextNoop("open the Statistics window: your record in every mode")},
     {"daily",
      nullptr,
      {tu::kVkF1 + 5, ControlKey::kAny, "F6"},
@@ -203,7 +212,7 @@ const std::array<Action, 19> kActions = {{
      PlayDailyDeal,
      nullptr,
      nullptr,
-     "deal today's daily deal, the same for every player"},
+     tu::TextNoop("deal today's daily deal, the same for every player")},
     {"demo",
      nullptr,
      {'D', ControlKey::kUp, "D"},
@@ -213,7 +222,7 @@ const std::array<Action, 19> kActions = {{
      StartDemo,
      nullptr,
      nullptr,
-     "the game plays the board itself, a pair every 0.8 s; any key or click stops it"},
+     tu::TextNoop("the game plays the board itself, a pair every 0.8 s; any key or click stops it")},
     {"redo",
      nullptr,
      {'Y', ControlKey::kDown, "Control-Y"},
@@ -223,7 +232,7 @@ const std::array<Action, 19> kActions = {{
      RedoLastStep,
      nullptr,
      nullptr,
-     "put back what Undo took, the newest first"},
+     tu::TextNoop("put back what Undo took, the newest first")},
     {"restart",
      nullptr,
      {'R', ControlKey::kUp, "R"},
@@ -233,7 +242,7 @@ const std::array<Action, 19> kActions = {{
      RestartDeal,
      nullptr,
      nullptr,
-     "play this deal again from its first board (asks when pairs were played)"},
+     tu::TextNoop("play this deal again from its first board (asks when pairs were played)")},
 }};
 
 bool KeyPressed(const ActionKey& key) {
@@ -286,8 +295,8 @@ const Action* FindAction(const std::string& name) {
 }
 
 std::string ButtonCaption(const Action& action) {
-  if (action.shown_caption != nullptr) return action.shown_caption();
-  return action.caption != nullptr ? action.caption : "";
+  if (action.shown_caption != nullptr) return Tr(action.shown_caption());
+  return action.caption != nullptr ? Tr(action.caption) : "";
 }
 
 // ============================================================================================
@@ -364,7 +373,7 @@ std::string KeysHelpText() {
     text +=
         line +
         std::string(static_cast<size_t>(std::max<int32_t>(1, kKeyColumn - static_cast<int32_t>(line.size()))), ' ') +
-        action.summary + "\n";
+        Tr(action.summary) + "\n";
   }
   return text;
 }

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "platform/language.h"
+
 namespace velmora {
 
 // ---- Keys ----------------------------------------------------------------------------------------
@@ -30,25 +32,30 @@ enum class AfterAction {
 
 struct Action {
   const char* name;                          // the action's name, and its button's object name
-  const char* caption;                       // the button's caption; nullptr: no button in the row
+  const char* caption;                       // the button's English caption; nullptr: no button in the row
   ActionKey key;                             // its key, if any
   ActionKey other_key;                       // a second key, if any
   bool help;                                 // counts as help: a game won after it is assisted
   AfterAction after;                         // what the turn does once it ran
   bool (*run)();                             // does it; true when it took effect
   bool (*asked)() = nullptr;                 // another way it is asked for this step (none: nullptr)
-  const char* (*shown_caption)() = nullptr;  // the caption as it stands now, when it changes
-  const char* summary = "";                  // one line for the keys' help
+  const char* (*shown_caption)() = nullptr;  // the English caption as it stands now, when it changes
+  const char* summary = "";                  // one line for the keys' help, in English
 };
 
 std::span<const Action> Actions();                  // the whole table, the row's buttons in row order
 const Action* FindAction(const std::string& name);  // nullptr when no row has that name
-std::string ButtonCaption(const Action& action);    // the caption the button shows now
+std::string ButtonCaption(const Action& action);    // the caption the button shows now, translated
 
 // ---- Buttons ---------------------------------------------------------------------------------------
 constexpr char kSoundButton[] = "sound";
-constexpr char kSoundOnCaption[] = "Sound ON ";  // the sound button's caption while the sound is on
-constexpr char kSoundOffCaption[] = "Sound OFF";
+// The sound button's captions, in English: the button is as wide as the caption it is made with,
+// so both have one length. The game goes by the sound's state, never by the caption shown.
+// TRANSLATORS: the sound button while the sound is on; the button keeps the width this caption
+// gives it, so make it as long as "Sound OFF"'s translation (the trailing space is for that).
+constexpr const char* kSoundOnCaption = tavixunit::TextNoop("Sound ON ");
+// TRANSLATORS: the sound button while the sound is off; as long as "Sound ON "'s translation.
+constexpr const char* kSoundOffCaption = tavixunit::TextNoop("Sound OFF");
 // The one reader of a button's value: true when the button (or the close control) was clicked, and
 // then puts it back at rest.
 bool ButtonClicked(const std::string& name);
@@ -67,6 +74,6 @@ bool RunAskedActions();
 bool RunAction(const std::string& name);
 
 // ---- Help ----------------------------------------------------------------------------------------
-std::string KeysHelpText();  // one line per key of the table: "  H          frame a pair that can leave"
+std::string KeysHelpText();  // one line per key of the table, translated: "  H          frame a pair that can leave"
 
 }  // namespace velmora

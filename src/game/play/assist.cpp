@@ -19,6 +19,7 @@
 #include "game/play/game_sound.h"
 #include "game/play/path.h"
 #include "game/settings/settings.h"
+#include "game/text.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/gui_step.h"
@@ -81,8 +82,8 @@ void RedrawCell(Spot spot) {
 // Where the dead board's line stands: above the board's left end.
 void DeadLineBox(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) {
   x1 = kBoardX;
-  y1 = kBoardY - tu::TextHeight(kCannotClearText) - 2;
-  x2 = x1 + tu::TextWidth(kCannotClearText) + 2;
+  y1 = kBoardY - tu::TextHeight(Tr(kCannotClearText)) - 2;
+  x2 = x1 + tu::TextWidth(Tr(kCannotClearText)) + 2;
   y2 = kBoardY - 1;
 }
 
@@ -98,7 +99,7 @@ void ShowDeadLine(bool on) {
   const int32_t mode = tu::BackgroundMode();
   tu::SetTextColour(tavixgui::ReadableTextColour(tu::MakeColour(0, 0, 0), background));
   tu::SetBackgroundMode("TRANSPARENT");
-  tu::WriteAt(x1, y1, kCannotClearText);
+  tu::WriteAt(x1, y1, Tr(kCannotClearText));
   tu::SetTextColour(colour);
   tu::SetBackgroundMode(mode == 1 ? "TRANSPARENT" : "OPAQUE");
 }
@@ -248,7 +249,11 @@ void DealGameBoard() {
 }
 
 std::string DealText() {
-  return "Deal " + std::to_string(DealNumber()) + (GameSettle() == Settle::kFall ? ", gravity" : "");
+  // TRANSLATORS: above the board's right end and in the About box; {0} is the deal's number.
+  const char* plain = Tr("Deal {0}");
+  // TRANSLATORS: the same in a game whose tiles fall.
+  const char* gravity = Tr("Deal {0}, gravity");
+  return tu::FillIn(GameSettle() == Settle::kFall ? gravity : plain, {std::to_string(DealNumber())});
 }
 
 // ============================================================================================
@@ -257,7 +262,7 @@ std::string DealText() {
 bool GameAssisted() { return state.assisted; }
 void MarkAssisted() { state.assisted = true; }
 
-std::string AssistedWinText(const std::string& text) { return text + kAssistedWinNote; }
+std::string AssistedWinText(const std::string& text) { return text + Tr(kAssistedWinNote); }
 
 bool ShowHint() {
   HideHint();
@@ -310,7 +315,7 @@ bool ShuffleTiles() {
   const ShuffleOutcome outcome = Shuffle(static_cast<uint32_t>(ClockNow()));
   DrawBoard();
   if (!outcome.has_pair && TilesLeft() > 0) {
-    tu::ShowMessageBox(" ", kNoPairAfterShuffleText, "OK", "I", "APPLICATION");
+    tu::ShowMessageBox(" ", Tr(kNoPairAfterShuffleText), "OK", "I", "APPLICATION");
     PlayGameSound("gong.wav");
     NewGame();
     BuildScreen();
@@ -323,7 +328,7 @@ void AfterPairLeft() {
   if (TilesLeft() <= 0 || !BoardStuck()) return;
   // A box not shown, closed or escaped keeps the tiles: the shuffle loses nothing of the game,
   // while "no" throws it away, so only a chosen No deals anew.
-  if (tu::ShowMessageBox(" ", kStuckText, "YES/NO", "?", "APPLICATION", "yes") == "no") {
+  if (tu::ShowMessageBox(" ", Tr(kStuckText), "YES/NO", "?", "APPLICATION", "yes") == "no") {
     PlayGameSound("gong.wav");
     NewGame();
     BuildScreen();

@@ -11,6 +11,7 @@
 
 #include "game/engine/moves.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 
 namespace velmora {
 
@@ -23,12 +24,19 @@ constexpr int32_t kSolvableDealTries = 20;  // numbered deals tried before one t
 // Solver nodes for each of them: the new game waits for it, and a deal the solver is slow on is
 // passed over for the next rather than kept waiting (a second or so at most).
 constexpr int64_t kSolvableDealBudget = 20000;
-constexpr char kStuckText[] =
-    "No pair is left: shuffle the rest, or deal a new game?\n\nYes shuffles the tiles left, No deals a new game.";
-constexpr char kNoPairAfterShuffleText[] = "No pair can be made of the tiles left, even shuffled: a new game is dealt.";
-constexpr char kCannotClearText[] = "This board cannot be cleared any more: Undo or Shuffle";
+// The helps' texts in English, translated where they are shown.
+constexpr const char* kStuckText = tavixunit::TextNoop(
+    // TRANSLATORS: a question with the buttons Yes and No: name them as the boxes' buttons are named.
+    "No pair is left: shuffle the rest, or deal a new game?\n\nYes shuffles the tiles left, No deals a new game.");
+constexpr const char* kNoPairAfterShuffleText =
+    // TRANSLATORS: a box after a shuffle that found no pair.
+    tavixunit::TextNoop("No pair can be made of the tiles left, even shuffled: a new game is dealt.");
+// TRANSLATORS: one line above the board's left end; Undo and Shuffle are the buttons' captions.
+constexpr const char* kCannotClearText = tavixunit::TextNoop("This board cannot be cleared any more: Undo or Shuffle");
 constexpr int32_t kWorkerLook = 20;  // ms between the looks at a search still running
-constexpr char kAssistedWinNote[] = "\nAssisted (a hint, an undo or a shuffle): not entered in the Hall of Fame.";
+constexpr const char* kAssistedWinNote =
+    // TRANSLATORS: added under "You won in , ..." when the game was helped; it starts a new line.
+    tavixunit::TextNoop("\nAssisted (a hint, an undo or a shuffle): not entered in the Hall of Fame.");
 
 // ---- Deals -----------------------------------------------------------------------------------------
 void SetFirstDeal(uint32_t number);  // the next new game deals this number (--deal N)
@@ -36,7 +44,8 @@ void SetFirstDeal(uint32_t number);  // the next new game deals this number (--d
 // setting is on, numbered deals follow one another until the solver clears one. Forgets the hint
 // and the assisted mark.
 void DealGameBoard();
-// "Deal 1234" ("Deal 1234, gravity" in a gravity game): the status line and the About box's last line
+// "Deal 1234" ("Deal 1234, gravity" in a gravity game), translated: the status line and the About
+// box's last line
 std::string DealText();
 void ForgetHelps();  // no hint, not assisted: a new deal or a restart
 
@@ -45,7 +54,7 @@ void ForgetHelps();  // no hint, not assisted: a new deal or a restart
 // them took effect.
 bool GameAssisted();                                   // a hint, an undo or a shuffle was used since the deal
 void MarkAssisted();                                   // a help took effect
-std::string AssistedWinText(const std::string& text);  // the win text with the assisted note
+std::string AssistedWinText(const std::string& text);  // the win text with the assisted note, translated
 // Frames a pair for kHintShowTime; false when none is left. When a way to clear the board from here
 // is known, the pair is that way's next, so that following every hint clears the board; a way the
 // solver needs longer for is searched on meanwhile and framed when found. Without one, the next

@@ -23,6 +23,7 @@
 #include "game/play/screen_options.h"
 #include "game/settings/settings.h"
 #include "game/settings/skin_choice.h"
+#include "game/text.h"
 #include "gui/environment/startup.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
@@ -162,7 +163,8 @@ void StartGame() {
   tu::SelectFont("arial", "greek", 45, 0, 0, 0);
   tu::ClearScreen();
   tu::SetTextCursor(0, tu::WindowHeight() / 2);
-  tu::WriteCentredLine("Hang on , TavixGUI loading..");
+  // TRANSLATORS: drawn large while the game starts; TavixGUI is the name of its widget library.
+  tu::WriteCentredLine(Tr("Hang on , TavixGUI loading.."));
   tu::ReadButtonEvent(1);
 
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);
@@ -238,7 +240,7 @@ void KeepFirstBoard(int64_t clock_offset) {
 bool PairsPlayed() { return CurrentCells() != state.first_board; }
 
 bool RestartGame() {
-  if (PairsPlayed() && tu::ShowMessageBox(" ", kRestartText, "YES/NO", "?", "APPLICATION", "no") != "yes") {
+  if (PairsPlayed() && tu::ShowMessageBox(" ", Tr(kRestartText), "YES/NO", "?", "APPLICATION", "no") != "yes") {
     return false;
   }
   PlayGameSound("gong.wav");
@@ -291,11 +293,18 @@ int32_t ClampedTime(int64_t ms) {
   return static_cast<int32_t>(std::clamp<int64_t>(ms, 0, std::numeric_limits<int32_t>::max()));
 }
 
-std::string WinText(int64_t play_time) { return "You won in , " + halloffame::TimeText(ClampedTime(play_time)) + "  "; }
+std::string WinText(int64_t play_time) {
+  // TRANSLATORS: the box of a won game; {0} is the time taken ("2:05.500"). The comma after "in"
+  // and the two spaces at the end are the game's own way of writing it.
+  return tu::FillIn(Tr("You won in , {0}  "), {halloffame::TimeText(ClampedTime(play_time))});
+}
 
 std::string AboutText(int64_t play_time) {
-  return std::string("Written by ") + VELMORA_AUTHOR_NAME + " \n" + VELMORA_AUTHOR_EMAIL + "\n" + VELMORA_AUTHOR_WEB +
-         "\nEnjoy :)\nPlaying for " + halloffame::TimeText(ClampedTime(play_time));
+  return tu::FillIn(
+      // TRANSLATORS: the About box. {0} is the author's name ("the Velmora team"), {1} an e-mail
+      // address, {2} a web address, {3} the time played so far ("2:05.500").
+      Tr("Written by {0} \n{1}\n{2}\nEnjoy :)\nPlaying for {3}"),
+      {VELMORA_AUTHOR_NAME, VELMORA_AUTHOR_EMAIL, VELMORA_AUTHOR_WEB, halloffame::TimeText(ClampedTime(play_time))});
 }
 
 void ResetGameFlow() { state = State{}; }

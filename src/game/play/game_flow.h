@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/engine/rules.h"
+#include "platform/language.h"
 
 namespace velmora {
 
@@ -15,7 +16,10 @@ constexpr int32_t kSplashPause = 2700;    // ms the splash picture stays before 
 constexpr int32_t kSpotPause = 220;       // ms a picked cell shows its mark before it is resolved
 constexpr int32_t kDroppedEvents = 10;    // button events read away after a pick
 constexpr int32_t kLoadPenalty = 180000;  // a loaded game starts with three minutes on the clock
-constexpr char kRestartText[] = "Play this deal again from its first board?\n\nThe pairs played so far are lost.";
+// The restart's question in English, translated where it is asked.
+constexpr const char* kRestartText =
+    // TRANSLATORS: the question R asks, with the buttons Yes and No.
+    tavixunit::TextNoop("Play this deal again from its first board?\n\nThe pairs played so far are lost.");
 
 [[noreturn]] void RunGame();  // StartGame, then GameTurn until the program ends
 void StartGame();             // the start-up, up to the first built board screen
@@ -45,8 +49,9 @@ void SetGameMode(Settle settle);
 int64_t ClockNow();
 int64_t StartTime();
 void SetStartTime(int64_t ms);
-int64_t PlayTime();                        // now - start time
-int32_t ClampedTime(int64_t ms);           // into 0..INT32_MAX for the Hall of Fame
+int64_t PlayTime();               // now - start time
+int32_t ClampedTime(int64_t ms);  // into 0..INT32_MAX for the Hall of Fame
+// The texts of the win's and the About box, translated.
 std::string WinText(int64_t play_time);    // "You won in , 2:05.500  "
 std::string AboutText(int64_t play_time);  // the About box: author, addresses, "Playing for " + time
 

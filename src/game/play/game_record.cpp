@@ -7,6 +7,7 @@
 #include "game/play/assist.h"
 #include "game/play/game_flow.h"
 #include "game/play/game_sound.h"
+#include "game/text.h"
 #include "halloffame/halloffame.h"
 #include "platform/services.h"
 
@@ -15,8 +16,6 @@ namespace velmora {
 namespace tu = tavixunit;
 
 namespace {
-
-constexpr char kRecordCaption[] = "Statistics..";
 
 struct State {
   bool following = false;  // a game is on the board and not yet kept
@@ -46,7 +45,7 @@ void Keep(GameResult result, int32_t time) {
 // ============================================================================================
 void LoadGameRecord() {
   const std::string told = LoadRecord();
-  if (!told.empty()) tu::ShowMessageBox(kRecordCaption, told, "OK", "!", "APPLICATION");
+  if (!told.empty()) tu::ShowMessageBox(Tr("Statistics.."), told, "OK", "!", "APPLICATION");
 }
 
 void BeginRecordedGame(bool loaded) {
@@ -106,10 +105,12 @@ void SetTodayForTests(int32_t date) { state.today = date; }
 // ============================================================================================
 std::string DealLineText() {
   const bool daily = state.mode == GameMode::kDaily && state.deal;
-  std::string text = daily ? "Daily " + DateText(state.date) : DealText();
+  // TRANSLATORS: above the board's right end in a daily deal: {0} is the day, "2026-12-18".
+  const std::string text = daily ? tu::FillIn(Tr("Daily {0}"), {DateText(state.date)}) : DealText();
   if (!state.deal) return text;
   if (const std::optional<int32_t> best = BestOnDeal(GameRecord(), state.mode, *state.deal)) {
-    text += "   your best " + halloffame::TimeText(*best);
+    // TRANSLATORS: {0} is "Deal 1234" or "Daily 2026-12-18", {1} the player's best time on it.
+    return tu::FillIn(Tr("{0}   your best {1}"), {text, halloffame::TimeText(*best)});
   }
   return text;
 }

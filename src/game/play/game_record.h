@@ -33,7 +33,7 @@ void SetTodayForTests(int32_t date);  // 0: the clock's date again
 
 // ---- The deal line ------------------------------------------------------------------------------------
 // "Deal 1234", or "Daily 2026-12-18", with "   your best 1:02.345" after it when the player has
-// won that deal before without help in this mode.
+// won that deal before without help in this mode; translated.
 std::string DealLineText();
 
 // ---- Module -----------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "game/play/screen_options.h"
 #include "game/settings/settings.h"
 #include "game/settings/tile_choice.h"
+#include "game/text.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/objects.h"
@@ -55,7 +56,11 @@ void PrepareTileImages() {
   for (int32_t kind = 1; kind <= kTileKinds; ++kind) qim::PreparePictureImages(TilePictureName(kind));
 }
 
-std::string MainWindowCaption() { return std::string(kGameTitle) + " made by " + VELMORA_AUTHOR_NAME + " "; }
+std::string MainWindowCaption() {
+  // TRANSLATORS: the main window's caption: {0} is "Velmora" and its version, {1} the author's name
+  // ("the Velmora team").
+  return tu::FillIn(Tr("{0} made by {1} "), {kGameTitle, VELMORA_AUTHOR_NAME});
+}
 
 std::string SpotName(int32_t column, int32_t row) {
   return "spot(" + tu::NumberText(column) + "," + tu::NumberText(row) + ")";

@@ -31,7 +31,7 @@ constexpr char kMainWindow[] = "main_window";
 void LoadTileSheet();
 // Builds the ready images of the tile pictures that a board's first drawing would build.
 void PrepareTileImages();
-std::string MainWindowCaption();                    // "Velmora 0.96 made by " + the author's name + " "
+std::string MainWindowCaption();                    // "Velmora 0.96 made by " + the author's name + " ", translated
 std::string SpotName(int32_t column, int32_t row);  // "spot(c,r)", the name the widget library knows it by
 void CreateSpots();                                 // the 84 spots, row by row, and the table of their slots
 // The cell whose spot holds the object slot `slot`; false for any other slot (a button, nothing).

@@ -4,6 +4,7 @@
 #include "game/play/game_flow.h"
 #include "game/play/game_screen.h"
 #include "game/settings/settings.h"
+#include "game/text.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "platform/draw.h"
@@ -35,7 +36,7 @@ void DrawPausePanel() {
   tu::SetTextColour(tavixgui::ReadableTextColour(colour, background));
   tu::SetBackgroundMode("TRANSPARENT");
   tu::SetTextCursor(0, kPausedTextY);
-  tu::WriteCentredLine(kPausedText);
+  tu::WriteCentredLine(Tr(kPausedText));
   tu::SetTextColour(colour);
   tu::SetBackgroundMode(mode == 1 ? "TRANSPARENT" : "OPAQUE");
   tu::SelectFont("arial", "greek", 15, 0, 0, 0);

@@ -5,10 +5,13 @@
 #include <cstdint>
 
 #include "game/play/game_screen.h"
+#include "platform/language.h"
 
 namespace velmora {
 
-constexpr char kPausedText[] = "Paused, press any key";
+// In English, translated where it is drawn.
+// TRANSLATORS: drawn large over the hidden board, which is 1,000 pixels wide: about 40 characters at most.
+constexpr const char* kPausedText = tavixunit::TextNoop("Paused, press any key");
 constexpr int32_t kPausedTextY = kBoardY + 7 * kTileHeight / 2 - 22;  // the top of its 45-point line
 
 // The pause action (P): shows the panel and waits for a key or a click; the clock's start moves on

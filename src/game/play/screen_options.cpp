@@ -16,6 +16,7 @@
 #include "game/play/game_screen.h"
 #include "game/settings/settings.h"
 #include "game/settings/settings_window.h"
+#include "game/text.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/objects.h"
 #include "platform/language.h"
@@ -83,6 +84,12 @@ int32_t CommandLineScale() { return state.command_line_scale; }
 
 void PrepareScreen() {
   for (const std::string& line : LoadSettings()) std::fprintf(stderr, "%s\n", line.c_str());
+  // Before anything is shown, with the catalogues of the game folder the game runs in (its
+  // locale/, or the player's folder's link to it).
+  std::error_code error;
+  const std::string game_folder = std::filesystem::current_path(error).string();
+  // language: the settings' choice once they hold one
+  ChooseLanguage("", game_folder);
   tu::RequestWindowScale(state.command_line_scale != 0 ? state.command_line_scale : Settings().scale);
 }
 

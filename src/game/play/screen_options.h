@@ -16,8 +16,9 @@ int32_t TakeScaleOption(int& argc, char** argv);
 int32_t CommandLineScale();  // 0 when none was given
 
 // ---- Start-up --------------------------------------------------------------------------------------
-// Before the window opens: the settings file is read (refused values reported on standard error)
-// and the window's scale requested: the command line's, else the setting.
+// Before the window opens: the settings file is read (refused values reported on standard error),
+// the language of the texts chosen, and the window's scale requested: the command line's, else the
+// setting.
 void PrepareScreen();
 
 // ---- Full screen ---------------------------------------------------------------------------------

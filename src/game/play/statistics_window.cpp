@@ -6,6 +6,7 @@
 #include "game/play/actions.h"
 #include "game/play/game_record.h"
 #include "game/play/game_screen.h"
+#include "game/text.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/gui_step.h"
@@ -22,8 +23,12 @@ namespace tu = tavixunit;
 
 namespace {
 
-constexpr char kWindowCaption[] = "Statistics";
-constexpr char kBoxCaption[] = "Statistics..";
+// The window's texts in English, translated where they are shown.
+constexpr const char* kWindowCaption = tu::TextNoop("Statistics");
+constexpr const char* kBoxCaption = tu::TextNoop("Statistics..");
+// The heading over the figures of one mode.
+constexpr std::array<const char*, kModes> kModeHeadings = {tu::TextNoop("Plain games"), tu::TextNoop("Gravity games"),
+                                                           tu::TextNoop("Daily games")};
 constexpr char kCloseControl[] = "wnd_exit";
 constexpr char kHeading[] = "statistics_heading";
 constexpr char kLineCaption[] = "statistics_line_caption";
@@ -54,16 +59,21 @@ State state;
 
 std::string TimeOrNone(int32_t time) { return time > 0 ? halloffame::TimeText(time) : kNoTime; }
 
-std::string RunText(int32_t now, int32_t best) { return std::to_string(now) + " (best " + std::to_string(best) + ")"; }
+std::string RunText(int32_t now, int32_t best) {
+  // TRANSLATORS: a run of wins (or of days played): {0} the run now, {1} the longest.
+  return tu::FillIn(Tr("{0} (best {1})"), {std::to_string(now), std::to_string(best)});
+}
 
 std::string DayText(const DailyResult* day) {
-  if (day == nullptr) return "not played yet";
+  // TRANSLATORS: the daily deal's result today, beside "Today :"; the next ones too, where {0} is
+  // the time, "2:05.500".
+  if (day == nullptr) return Tr("not played yet");
   switch (day->result) {
-    case GameResult::kWon: return "won in " + halloffame::TimeText(day->time);
-    case GameResult::kAssisted: return "won with help in " + halloffame::TimeText(day->time);
+    case GameResult::kWon: return tu::FillIn(Tr("won in {0}"), {halloffame::TimeText(day->time)});
+    case GameResult::kAssisted: return tu::FillIn(Tr("won with help in {0}"), {halloffame::TimeText(day->time)});
     case GameResult::kAbandoned: break;
   }
-  return "abandoned";
+  return Tr("abandoned");
 }
 
 void Comment(const std::string& name, const std::string& caption, int32_t x, int32_t y) {
@@ -76,19 +86,24 @@ int32_t Button(const char* name, const std::string& caption, int32_t x, int32_t 
   return tavixgui::GetObjectMetric(name, "X2") + kButtonGapInWindow;
 }
 
+// The captions over the two pictures: one line each, 680 pixels wide.
 std::string LineCaptionText(const std::vector<int32_t>& times) {
-  if (times.empty()) return "No win without help yet: your win times will show here.";
+  if (times.empty()) return Tr("No win without help yet: your win times will show here.");
   const int32_t best = *std::min_element(times.begin(), times.end());
   const int32_t top = *std::max_element(times.begin(), times.end());
-  return "The last " + std::to_string(times.size()) + " wins, oldest left, 0 to " + halloffame::TimeText(top) +
-         " high; the square is the best, " + halloffame::TimeText(best);
+  // TRANSLATORS: over a line of the latest win times: {0} how many wins, {1} the top of the scale,
+  // {2} the best time, which a square marks. One line of at most about 90 characters.
+  return tu::FillIn(Tr("The last {0} wins, oldest left, 0 to {1} high; the square is the best, {2}"),
+                    {std::to_string(times.size()), halloffame::TimeText(top), halloffame::TimeText(best)});
 }
 
 std::string HistogramCaptionText(const std::vector<int32_t>& times) {
-  if (times.empty()) return "The histogram of all your win times, once you have won.";
+  if (times.empty()) return Tr("The histogram of all your win times, once you have won.");
   const auto [low, high] = std::minmax_element(times.begin(), times.end());
-  return "All " + std::to_string(times.size()) + " win times: " + halloffame::TimeText(*low) + " on the left to " +
-         halloffame::TimeText(*high) + " on the right";
+  // TRANSLATORS: over a histogram of win times: {0} how many wins, {1} the shortest time, {2} the
+  // longest. One line of at most about 90 characters.
+  return tu::FillIn(Tr("All {0} win times: {1} on the left to {2} on the right"),
+                    {std::to_string(times.size()), halloffame::TimeText(*low), halloffame::TimeText(*high)});
 }
 
 void RebuildKeepingFocus(const std::string& focused) {
@@ -99,11 +114,15 @@ void RebuildKeepingFocus(const std::string& focused) {
 }
 
 bool AskReset() {
-  if (tu::ShowMessageBox(kBoxCaption, kResetQuestion, "YES/NO", "?", "APPLICATION", "no") != "yes") return false;
+  if (tu::ShowMessageBox(Tr(kBoxCaption), Tr(kResetQuestion), "YES/NO", "?", "APPLICATION", "no") != "yes") {
+    return false;
+  }
   GameRecord() = Record{};
   if (!SaveRecord()) {
-    tu::ShowMessageBox(kBoxCaption, std::string(kRecordFile) + " could not be written: the old record is still in it.",
-                       "OK", "!", "APPLICATION");
+    // TRANSLATORS: {0} is the record's file name, "statistics.txt".
+    tu::ShowMessageBox(Tr(kBoxCaption),
+                       tu::FillIn(Tr("{0} could not be written: the old record is still in it."), {kRecordFile}), "OK",
+                       "!", "APPLICATION");
   }
   return true;
 }
@@ -122,18 +141,20 @@ bool WindowRedrawn() {
 std::vector<std::pair<std::string, std::string>> StatisticsFigures(const Record& record, GameMode mode, int32_t today) {
   const ModeRecord& kept = ModeOf(record, mode);
   std::vector<std::pair<std::string, std::string>> lines = {
-      {"Games played :", std::to_string(kept.started)},
-      {"Won :", std::to_string(kept.won)},
-      {"Won with help :", std::to_string(kept.assisted)},
-      {"Abandoned :", std::to_string(kept.abandoned)},
-      {"Best time :", TimeOrNone(kept.best)},
-      {"Median time :", TimeOrNone(MedianWinTime(kept))},
-      {"Wins in a row :", RunText(kept.run, kept.best_run)},
+      // TRANSLATORS: the Statistics window's labels stand in columns 170 pixels wide, their values
+      // right of them: keep them short, with the space before the colon as the others have it.
+      {Tr("Games played :"), std::to_string(kept.started)},
+      {Tr("Won :"), std::to_string(kept.won)},
+      {Tr("Won with help :"), std::to_string(kept.assisted)},
+      {Tr("Abandoned :"), std::to_string(kept.abandoned)},
+      {Tr("Best time :"), TimeOrNone(kept.best)},
+      {Tr("Median time :"), TimeOrNone(MedianWinTime(kept))},
+      {Tr("Wins in a row :"), RunText(kept.run, kept.best_run)},
   };
   if (mode == GameMode::kDaily) {
     const DayRun run = DailyRun(record, today);
-    lines.emplace_back("Today :", DayText(DayOf(record, today)));
-    lines.emplace_back("Days in a row :", RunText(run.current, run.best));
+    lines.emplace_back(Tr("Today :"), DayText(DayOf(record, today)));
+    lines.emplace_back(Tr("Days in a row :"), RunText(run.current, run.best));
   }
   return lines;
 }
@@ -152,13 +173,13 @@ void BuildStatisticsWindow(GameMode shown) {
   tavixgui::ResetObjects(0);
   // The texts stand on the window's background: black where it reads there, else white.
   tavixgui::SetCaptionColour(StatisticsColours().ink, "comment");
-  tavixgui::CreateObject(kStatisticsWindow, "window", kWindowCaption, "", "", "", kX1, kY1, kX2, kY2);
+  tavixgui::CreateObject(kStatisticsWindow, "window", Tr(kWindowCaption), "", "", "", kX1, kY1, kX2, kY2);
 
   int32_t x = kLeft;
   for (int32_t k = 0; k < kModes; ++k) {
-    x = Button(kStatisticsModeButtons[static_cast<size_t>(k)], kModeCaptions[static_cast<size_t>(k)], x, kModeRowY);
+    x = Button(kStatisticsModeButtons[static_cast<size_t>(k)], Tr(kModeCaptions[static_cast<size_t>(k)]), x, kModeRowY);
   }
-  Comment(kHeading, std::string(kModeCaptions[static_cast<size_t>(shown)]) + " games", kLeft, kHeadingY);
+  Comment(kHeading, Tr(kModeHeadings[static_cast<size_t>(shown)]), kLeft, kHeadingY);
 
   const auto figures = StatisticsFigures(record, shown, Today());
   const size_t left_rows = (figures.size() + 1) / 2;
@@ -173,9 +194,10 @@ void BuildStatisticsWindow(GameMode shown) {
   Comment(kLineCaption, LineCaptionText(LastWinTimes(kept, kPlottedWins)), kLeft, kLinePlot.y1 - kCaptionGap);
   Comment(kHistogramCaption, HistogramCaptionText(kept.win_times), kLeft, kHistogramPlot.y1 - kCaptionGap);
 
-  x = Button(kStatisticsDailyButton, "Play today's daily deal", kLeft, kButtonsY);
-  x = Button(kStatisticsResetButton, "Reset", x, kButtonsY);
-  Button(kStatisticsCloseButton, "Close", x, kButtonsY);
+  // TRANSLATORS: the Statistics window's three buttons, in one row 680 pixels wide.
+  x = Button(kStatisticsDailyButton, Tr("Play today's daily deal"), kLeft, kButtonsY);
+  x = Button(kStatisticsResetButton, Tr("Reset"), x, kButtonsY);
+  Button(kStatisticsCloseButton, Tr("Close"), x, kButtonsY);
   tavixgui::RedrawAll();
   DrawStatisticsPlots(shown);
 }

@@ -11,6 +11,7 @@
 
 #include "game/files/record.h"
 #include "game/play/record_plots.h"
+#include "platform/language.h"
 
 namespace velmora {
 
@@ -23,8 +24,10 @@ constexpr char kStatisticsDailyButton[] = "statistics_daily";
 constexpr char kStatisticsResetButton[] = "statistics_reset";
 constexpr char kStatisticsCloseButton[] = "statistics_close";
 constexpr int32_t kPlottedWins = 50;  // the line shows the latest this many wins
-constexpr char kResetQuestion[] =
-    "Forget every game of the record, in every mode? The Hall of Fame stays. This cannot be undone.";
+// The Reset button's question in English, translated where it is asked.
+constexpr const char* kResetQuestion = tavixunit::TextNoop(
+    // TRANSLATORS: the Statistics window's Reset button asks it, with the buttons Yes and No.
+    "Forget every game of the record, in every mode? The Hall of Fame stays. This cannot be undone.");
 // The pictures' places in the window.
 constexpr PlotArea kLinePlot{160, 322, 840, 452};
 constexpr PlotArea kHistogramPlot{160, 500, 840, 610};
@@ -35,7 +38,7 @@ enum class StatisticsExit { kClosed, kDailyDeal };
 StatisticsExit ShowStatisticsWindow();
 void BuildStatisticsWindow(GameMode shown);  // builds and draws the window for one mode
 void DrawStatisticsPlots(GameMode shown);    // the two pictures, over the built window
-// The figures the window shows for a mode, as (label, value) lines in their order.
+// The figures the window shows for a mode, as (label, value) lines in their order, translated.
 std::vector<std::pair<std::string, std::string>> StatisticsFigures(const Record& record, GameMode mode, int32_t today);
 PlotColours StatisticsColours();  // the pictures' colours in the skin on now
 
