@@ -9,11 +9,17 @@
 #include "game/settings/settings.h"
 #include "game/settings/settings_window.h"
 #include "game/settings/skin_choice.h"
+#include "game/settings/tile_choice.h"
+#include "game/text.h"
 #include "game_fixture.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "picture/store.h"
+#include "platform/draw.h"
+#include "platform/folders.h"
+#include "platform/language.h"
 #include "platform/scale.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "platform/types.h"
 
@@ -37,14 +43,13 @@ class SettingsWindow : public GameTest {
   static Actions Key(int32_t vk) {
     return {[vk] { ts::PushKey(vk); }};
   }
-  // The skin drop-down opened with the mouse and a line taken with the arrow keys and Enter. The
-  // popup list runs its own loop without waiting, so its keys are queued with the click. With the
+  // A drop-down opened with the mouse and a line taken with the arrow keys and Enter. The popup
+  // list runs its own loop without waiting, so its keys are queued with the click. With the
   // pointer above the list no line is under it: Up goes to the last line, Down to none and then
   // the first.
-  static Actions ChooseSkinByArrows(std::vector<int32_t> arrows) {
-    return {[] {
-              ts::PushMotion(tavixgui::GetObjectMetric(kSkinChoice, "X1") + 10,
-                             tavixgui::GetObjectMetric(kSkinChoice, "Y1") + 5);
+  static Actions ChooseByArrows(const char* choice, std::vector<int32_t> arrows) {
+    return {[choice] {
+              ts::PushMotion(tavixgui::GetObjectMetric(choice, "X1") + 10, tavixgui::GetObjectMetric(choice, "Y1") + 5);
             },
             [arrows] {
               ts::PushButton(1, true);
@@ -53,6 +58,7 @@ class SettingsWindow : public GameTest {
               ts::PushKey(tavixunit::kVkEnter);
             }};
   }
+  static Actions ChooseSkinByArrows(std::vector<int32_t> arrows) { return ChooseByArrows(kSkinChoice, arrows); }
   static Actions ChooseLastSkin() { return ChooseSkinByArrows({tavixunit::kVkUp}); }
   void Run(const std::vector<Actions>& steps) {
     for (const Actions& actions : steps) Script(actions);
@@ -81,9 +87,16 @@ TEST_F(SettingsWindow, ControlsShowTheSettingsAndGiveThemBack) {
         s.quick_hands = true;
         s.scale = 1;
       }),
+      With([](GameSettings& s) { s.language = "el"; }),
+      With([](GameSettings& s) { s.language = kPseudoLanguage; }),  // not offered: kept on the list
   };
   for (const GameSettings& settings : cases) {
     BuildSettingsWindow(settings, {"skin1", "skin2"}, "skin2");
+    const std::string languages = tavixgui::GetObjectProperty(kLanguageChoice, "EXTRA1");
+    EXPECT_EQ(languages.rfind("Desktop (English),English,", 0), 0u) << languages;
+    if (settings.language == "el") {
+      EXPECT_EQ(tavixgui::GetObjectValue(kLanguageChoice), "3");
+    }
     for (const SettingSwitch& entry : kSwitches) {
       EXPECT_EQ(tavixgui::GetObjectValue(entry.box), settings.*entry.member ? "3" : "1") << entry.box;
     }
@@ -126,7 +139,8 @@ TEST_F(SettingsWindow, SpaceOnASwitchKeepsEveryOtherControlOnScreen) {
       "settings_solvable_text", "settings_solvable", kOkButton, kCancelButton, kSkinChoice, "settings_skin_label"};
   std::vector<uint32_t> before;
   Actions keys = {[] { ts::PushMotion(703, 400); }};  // inside the window, over no control
-  for (int32_t vk : {tavixunit::kVkF1 + 2, tavixunit::kVkTab, tavixunit::kVkTab, tavixunit::kVkTab})
+  // F3, then Tab to the skin, the scale, the language and the first switch.
+  for (int32_t vk : {tavixunit::kVkF1 + 2, tavixunit::kVkTab, tavixunit::kVkTab, tavixunit::kVkTab, tavixunit::kVkTab})
     keys.push_back([vk] { ts::PushKey(vk); });
   keys.push_back([&] {
     ASSERT_EQ(tavixgui::FocusedName(), "settings_sound");
@@ -170,8 +184,8 @@ TEST_F(SettingsWindow, OkShowsANewScaleAtOnce) {
 TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {
   Start();
   // F3 opens; Tab to the skin, Tab to the scale, Enter opens its list, Down three times from no
-  // line (the pointer stays above the list) goes to 1x, Enter takes it; Tab over the boxes and the
-  // tiles list to Ok and Enter.
+  // line (the pointer stays above the list) goes to 1x, Enter takes it; Tab over the language, the
+  // boxes and the tiles list to Ok and Enter.
   Actions keys = {[] { ts::PushMotion(500, 5); }};
   for (int32_t vk : {tavixunit::kVkF1 + 2, tavixunit::kVkTab, tavixunit::kVkTab})
     keys.push_back([vk] { ts::PushKey(vk); });
@@ -181,7 +195,7 @@ TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {
       ts::PushKey(vk);
     }
   });
-  for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSwitches)) + 2; ++i)
+  for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSwitches)) + 3; ++i)
     keys.push_back([] { ts::PushKey(tavixunit::kVkTab); });
   keys.push_back([] {
     EXPECT_EQ(tavixgui::GetObjectValue(kScaleChoice), "2");
@@ -324,7 +338,8 @@ TEST_F(SettingsWindow, EveryTextReadsInBothSkins) {
     const auto metric = [](const std::string& name, const char* property) {
       return tavixgui::GetObjectMetric(name, property);
     };
-    std::vector<std::string> labels = {std::string(kSkinChoice) + "_label", std::string(kScaleChoice) + "_label"};
+    std::vector<std::string> labels = {std::string(kSkinChoice) + "_label", std::string(kScaleChoice) + "_label",
+                                       std::string(kLanguageChoice) + "_label"};
     for (const SettingSwitch& entry : kSwitches) labels.push_back(std::string(entry.box) + "_text");
     for (const std::string& label : labels) {
       EXPECT_GE(LeastContrast(metric(label, "X1"), metric(label, "Y1"), metric(label, "X2"), metric(label, "Y2")),
@@ -333,7 +348,7 @@ TEST_F(SettingsWindow, EveryTextReadsInBothSkins) {
     }
     // The chosen line of each drop-down, on its field left of the drop button.
     const int32_t field_bottom = qim::PictureProperty("btncmain", "SIZEY");
-    for (const char* choice : {kSkinChoice, kScaleChoice}) {
+    for (const char* choice : {kSkinChoice, kScaleChoice, kLanguageChoice}) {
       const int32_t y1 = metric(choice, "Y1");
       EXPECT_GE(LeastContrast(metric(choice, "X1") + 3, y1 + 3, metric(choice, "X2") - 32,
                               std::min(y1 + field_bottom, metric(choice, "Y2") + 2)),

@@ -1,15 +1,18 @@
 // Tile sets: the check's verdict on small generated sets, the game's own two sets held to their
 // bars, the sets offered and the names refused, the choice kept in settings.nfo, the change from the
-// Settings window with the board and the clock untouched, and the default set when a chosen one
-// cannot be used.
+// Settings window with the board and the clock untouched, the default set when a chosen one
+// cannot be used, and what the window and the boxes tell of a set in the player's language.
 #include <functional>
 
 #include "game/settings/settings.h"
 #include "game/settings/settings_window.h"
 #include "game/settings/tile_choice.h"
 #include "game/settings/tile_sets.h"
+#include "game/text.h"
 #include "game_fixture.h"
 #include "picture/store.h"
+#include "platform/language.h"
+#include "platform/services.h"
 
 namespace velmora::testing {
 namespace {
