@@ -1,7 +1,8 @@
 // The Settings window on the game screen: its controls show and write the settings, Cancel, Escape
 // and the close control leave everything as it was, Ok puts another skin on with the board and the
-// clock untouched, the skin list offers whole skins only, the environment file keeps its other
-// lines, and every text on the window reads against what is behind it in both skins.
+// clock untouched and another language on at once, the skin list offers whole skins only, the
+// environment file keeps its other lines, and every text on the window reads against what is
+// behind it in both skins and fits it in every language.
 #include <algorithm>
 #include <map>
 
@@ -60,6 +61,22 @@ class SettingsWindow : public GameTest {
   }
   static Actions ChooseSkinByArrows(std::vector<int32_t> arrows) { return ChooseByArrows(kSkinChoice, arrows); }
   static Actions ChooseLastSkin() { return ChooseSkinByArrows({tavixunit::kVkUp}); }
+  // The build's catalogues, as the game folder's locale/ holds them.
+  static void LinkCatalogues() { fs::create_directory_symlink(VELMORA_LOCALE_FOLDER, "locale"); }
+  static std::string GameFolder() {
+    const std::string folder = tavixunit::CurrentFolder();
+    return folder.substr(0, folder.size() - 1);
+  }
+  // The line of a language on the language drop-down: after the desktop's, the offered ones.
+  static int32_t LanguageLine(const std::string& code) {
+    int32_t line = 1;
+    for (const tavixunit::LanguageInfo& language : tavixunit::Languages()) {
+      if (!language.offered) continue;
+      ++line;
+      if (code == language.code) return line;
+    }
+    return 0;
+  }
   void Run(const std::vector<Actions>& steps) {
     for (const Actions& actions : steps) Script(actions);
     Turns();
@@ -285,6 +302,85 @@ TEST_F(SettingsWindow, ListOffersWholeSkinsOnly) {
   WriteWholeFile((resources / "notes.txt").string(), "not a skin");
   EXPECT_EQ(WholeSkins(resources.string() + "/"), (std::vector<std::string>{"aurora", "linked"}));
   EXPECT_TRUE(WholeSkins((folder_->path() / "none").string() + "/").empty());
+}
+
+// German chosen on the window and kept with Ok: it is on at once (the screen rebuilt, the window's
+// texts in it the next time it opens) and in the file; the desktop's language brings English back.
+TEST_F(SettingsWindow, OkPutsAnotherLanguageOnAtOnce) {
+  LinkCatalogues();
+  Start();
+  ASSERT_EQ(tavixunit::CurrentLanguage(), "en");
+  const int32_t german = LanguageLine("de");
+  ASSERT_GT(german, 1);
+  const std::vector<int32_t> to_german(static_cast<size_t>(german + 1), tavixunit::kVkDown);
+  Run({Key(tavixunit::kVkF1 + 2), ChooseByArrows(kLanguageChoice, to_german), ClickObject(kOkButton)});
+  EXPECT_EQ(Settings().language, "de");
+  EXPECT_NE(ReadWholeFile(kSettingsFile).find("\nlanguage(de)\n"), std::string::npos);
+  EXPECT_EQ(tavixunit::CurrentLanguage(), "de");
+  EXPECT_EQ(tavixunit::TextCodePage(), 1252);
+  EXPECT_TRUE(OnBoardScreen());
+
+  // The captions as the window shows them when it opens next: {window, label, a switch, the
+  // scale's list, Ok}.
+  const auto captions = [] {
+    return std::vector<std::string>{
+        tavixgui::GetObjectValue("settings_window"),      tavixgui::GetObjectValue("settings_language_label"),
+        tavixgui::GetObjectValue("settings_sound_text"),  tavixgui::GetObjectProperty(kScaleChoice, "EXTRA1"),
+        tavixgui::GetObjectProperty(kOkButton, "EXTRA1"), tavixgui::GetObjectValue(kLanguageChoice)};
+  };
+  std::vector<std::string> shown;
+  Run({Key(tavixunit::kVkF1 + 2), {[&] {
+         shown = captions();
+         ts::PushKey(tavixunit::kVkEscape);
+       }}});
+  EXPECT_EQ(shown, (std::vector<std::string>{"Einstellungen", "Sprache:", "Ton beim Start an", "Automatisch,1x,2x,3x",
+                                             "OK", tavixunit::NumberText(german)}));
+
+  Run({Key(tavixunit::kVkF1 + 2), ChooseByArrows(kLanguageChoice, {tavixunit::kVkDown, tavixunit::kVkDown}),
+       ClickObject(kOkButton)});
+  EXPECT_EQ(Settings().language, "");
+  EXPECT_NE(ReadWholeFile(kSettingsFile).find("\nlanguage()\n"), std::string::npos);
+  EXPECT_EQ(tavixunit::CurrentLanguage(), "en") << "the tests' desktop is English";
+  Run({Key(tavixunit::kVkF1 + 2), {[&] {
+         shown = captions();
+         ts::PushKey(tavixunit::kVkEscape);
+       }}});
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Settings", "Language :", "Sound on at start", "Automatic,1x,2x,3x", "Ok", "1"}));
+}
+
+// In every language the window's texts come from its catalogue and keep inside the window: each
+// label ends left of its control, each switch's label and the tile set's note inside the frame.
+TEST_F(SettingsWindow, EveryTextFitsTheWindowInEveryLanguage) {
+  LinkCatalogues();
+  Start();
+  const auto metric = [](const std::string& name, const char* property) {
+    return tavixgui::GetObjectMetric(name, property);
+  };
+  for (const char* code : {"el", "de", "fr", "es"}) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(ChooseLanguage(code, GameFolder()), code);
+    ASSERT_TRUE(tavixunit::CatalogueInUse(kGameDomain));
+    BuildSettingsWindow(GameSettings{}, {"skin1", "skin2"}, "skin1");
+    const int32_t inside = metric("settings_window", "X2") - 8;
+    EXPECT_NE(tavixgui::GetObjectValue("settings_window"), "Settings");
+    for (const char* choice : {kSkinChoice, kScaleChoice, kLanguageChoice, kTileSetChoice}) {
+      const std::string label = std::string(choice) + "_label";
+      EXPECT_LT(metric(label, "X2"), metric(choice, "X1")) << label << " " << tavixgui::GetObjectValue(label);
+    }
+    for (const SettingSwitch& entry : kSwitches) {
+      const std::string label = std::string(entry.box) + "_text";
+      EXPECT_NE(tavixgui::GetObjectValue(label), entry.caption);
+      EXPECT_LT(metric(label, "X2"), inside) << tavixgui::GetObjectValue(label);
+    }
+    EXPECT_LT(metric(kCancelButton, "X2"), inside);
+    for (const std::string& note : {std::string(kTileSetNote), std::string(kTileSetNote) + "2"}) {
+      const std::string text = tavixgui::GetObjectValue(note);
+      EXPECT_LT(metric(note, "X1") + tavixunit::TextWidth(text), inside) << text;
+    }
+    // The language list's first line names the desktop's language in the chosen one's words.
+    EXPECT_NE(tavixgui::GetObjectProperty(kLanguageChoice, "EXTRA1").rfind("Desktop (", 0), 0u);
+  }
 }
 
 TEST(EnvironmentSkinLine, RewritesTheLineThatCountsAndKeepsTheRest) {

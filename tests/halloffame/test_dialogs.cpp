@@ -356,5 +356,48 @@ TEST_F(Dialogs, EmptyTableShowsOnlyTheMessageBox) {
   EXPECT_EQ(Pixel(201, 101), before);
 }
 
+// ---- Language --------------------------------------------------------------------------------
+
+// In German the Hall of Fame's own texts come from the catalogue: the boxes, the entry dialog's
+// lines, the list's heading and last line. The names and words the players gave, and the
+// defaults, go to the file byte for byte, whatever the language shows.
+TEST_F(Dialogs, ShowsItsOwnTextsInTheLanguageChosenAndStoresTheNamesAsGiven) {
+  tavixunit::BindTextDomain(velmora::kGameDomain, VELMORA_LOCALE_FOLDER);
+  ASSERT_TRUE(tavixunit::SetLanguage("de"));
+  ASSERT_TRUE(tavixunit::CatalogueInUse(velmora::kGameDomain));
+  LoadHallOfFame();  // no file
+  ShowHallOfFame();
+  ASSERT_EQ(ts::MessageBoxesShown().size(), 2u);
+  EXPECT_EQ(ts::MessageBoxesShown()[0].text, "Neue Bestenliste wird angelegt ..");
+  EXPECT_EQ(ts::MessageBoxesShown()[1].caption, "Ruhmeshalle..");
+  EXPECT_EQ(ts::MessageBoxesShown()[1].text, "Es gibt noch keine Bestzeiten!");
+
+  // A Greek name as the game stores it (code page 1253), and a motto that is also a caption.
+  const std::string nikos = "\xED\xE9\xEA\xEF\xF2";
+  const std::string stored = "data(1," + nikos + ",Words of Wisdom,1000,";
+  velmora_test::WriteWholeFile(
+      kHallOfFameFile, std::string(kDefaultLastName) + "\r\n" + kDefaultLastMotto + "\r\n" + stored + "0,0)\r\n");
+  LoadHallOfFame();
+  Script(Press("ok"));
+  HallOfFameEntry("", "", 1500);
+  EXPECT_TRUE(ScriptDone());
+  EXPECT_EQ(tavixgui::GetObjectValue("about"), "Du hast es in die Ruhmeshalle geschafft");
+  EXPECT_EQ(tavixgui::GetObjectValue("about1"), "Du bist auf Platz 2 mit einer Zeit von 1.500");
+  EXPECT_EQ(tavixgui::GetObjectValue("namecom"), "Name:");
+  EXPECT_EQ(tavixgui::GetObjectValue("wisdomcom"), "Weise Worte:");
+  const std::string file = ReadFile();
+  EXPECT_EQ(file.rfind(std::string(kDefaultLastName) + "\r\n" + kDefaultLastMotto + "\r\n" + stored, 0), 0u) << file;
+  EXPECT_NE(file.find(std::string("\r\ndata(2,") + kDefaultLastName + "," + kDefaultLastMotto + ",1500,"),
+            std::string::npos)
+      << file;
+
+  Script({[] { ts::PushKey(tavixunit::kVkSpace); }});
+  ShowHallOfFame("T");
+  EXPECT_TRUE(ScriptDone());
+  ExpectListedLines(ExpectedLines({EntryLine(1), EntryLine(2)}), {"Rang", "Name", "Weise Worte", "Zeit"},
+                    "(weiter mit einer beliebigen Taste; T)");
+  EXPECT_EQ(EntryLine(1), "1 - " + nikos + " - Words of Wisdom - 1.0");
+}
+
 }  // namespace
 }  // namespace halloffame
