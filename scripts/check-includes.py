@@ -15,6 +15,9 @@ LAYERS = ["platform", "game/engine", "picture", "gui/text", "gui/environment", "
 # Headers only their own library may include.
 INTERNAL = re.compile(r"(^platform/(backend[a-z_]*|internal|testing)\.h$)|(_internal\.h$)|(_state\.h$)")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# A header above a layer that one library below it may still include: the game's texts are
+# header-only on the platform's language functions, and the Hall of Fame's screens show them too.
+SHARED_DOWN = {"game/text.h": "halloffame"}
 
 
 def layer_of(path):
@@ -52,6 +55,8 @@ def main():
                 continue
             where = f"{root / path}:{number}: {target}"
             same_library = own.split("/")[0] == target.split("/")[0]
+            if SHARED_DOWN.get(target) == own.split("/")[0]:
+                continue
             if target_layer > own_layer:
                 upward.append(where)
             elif not same_library and INTERNAL.search(target):

@@ -1,12 +1,14 @@
 // The Hall of Fame's entry dialog, built on the widget library.
 #include "halloffame/dialogs.h"
 
+#include "game/text.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/gui_step.h"
 #include "gui/objects/objects.h"
 #include "halloffame/halloffame.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -14,6 +16,8 @@
 namespace halloffame {
 
 namespace {
+
+using velmora::Tr;
 
 constexpr uint32_t kBlack = tavixunit::MakeColour(0, 0, 0);
 // Places the next object below the previous one ("Y2" + 5) at the dialog's left edge.
@@ -45,21 +49,26 @@ std::string HallOfFameEntry(const std::string& name, const std::string& motto, i
   tavixgui::SetCaptionColour(kBlack, "comment");
   tavixgui::KeepCommentsReadable();
   // The window is only drawn: its frame stays on the screen and its controls stay as objects.
-  tavixgui::CreateObject("main_window", "window", "Hall of Fame..", "", "", "", 200, 300, 600, 490);
+  // TRANSLATORS: the title of the Hall of Fame's windows.
+  tavixgui::CreateObject("main_window", "window", Tr("Hall of Fame.."), "", "", "", 200, 300, 600, 490);
   tavixgui::RedrawAll();
   tavixgui::DeleteObject("main_window", "NAME");
 
   // The rank before the entry goes in is the slot the entry then takes.
-  const std::string ranked =
-      "You ranked " + tavixunit::NumberText(QualifyingRank(time)) + " with a time of " + TimeText(time);
-  tavixgui::CreateObject("about", "comment", "You made it to the Hall of Fame", "no", "", "", kDialogX, 330, -1, 0);
+  // TRANSLATORS: {0} is the place in the Hall of Fame (1 to 31), {1} the winning time ("2:05.500").
+  const std::string ranked = tavixunit::FillIn(Tr("You ranked {0} with a time of {1}"),
+                                               {tavixunit::NumberText(QualifyingRank(time)), TimeText(time)});
+  tavixgui::CreateObject("about", "comment", Tr("You made it to the Hall of Fame"), "no", "", "", kDialogX, 330, -1, 0);
   CreateBelow("about1", "comment", ranked, -1);
-  CreateBelow("namecom", "comment", "Name :", 0);
+  // TRANSLATORS: this label and the next stand left of a text box the player types in; the box
+  // starts right of the longer of the two, so they should stay as short as the English.
+  CreateBelow("namecom", "comment", Tr("Name :"), 0);
   CreateBoxBeside("name", LastName(), "TavixBrenik");
-  CreateBelow("wisdomcom", "comment", "Words of Wisdom :", 0);
+  CreateBelow("wisdomcom", "comment", Tr("Words of Wisdom :"), 0);
   CreateBoxBeside("wisdom", LastMotto(), "TavixBrenikMyWordsOfWisdoms");
-  CreateBelow("ok", "buttonc", "Ok", -1);
-  tavixgui::CreateObject("exit", "buttonc", "Exit", "no", "", "", Metric("ok", "X2") + 10, Metric("ok", "Y1"), -1, 0);
+  CreateBelow("ok", "buttonc", Tr("Ok"), -1);
+  tavixgui::CreateObject("exit", "buttonc", Tr("Exit"), "no", "", "", Metric("ok", "X2") + 10, Metric("ok", "Y1"), -1,
+                         0);
   tavixgui::RedrawAll();
 
   for (;;) {

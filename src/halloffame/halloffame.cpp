@@ -6,6 +6,7 @@
 #include <cassert>
 #include <random>
 
+#include "game/text.h"
 #include "gui/text/splitters.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -15,10 +16,11 @@ namespace halloffame {
 
 namespace {
 
-constexpr char kCaption[] = "Quadrel";
-constexpr char kNoFileText[] = "Generating new highscores data ..";
-// "Could not open " + the file + kCannotSaveEnd.
-constexpr char kCannotSaveEnd[] = " , no highscore data will be saved..";
+constexpr char kCaption[] = "Quadrel";  // a name: the same in every language
+// TRANSLATORS: told when the Hall of Fame's file is missing or cannot be read.
+constexpr const char* kNoFileText = tavixunit::TextNoop("Generating new highscores data ..");
+// TRANSLATORS: {0} is the Hall of Fame's file name; the blank before the comma is the game's own.
+constexpr const char* kCannotSave = tavixunit::TextNoop("Could not open {0} , no highscore data will be saved..");
 // Characters that would break a data line or the file's lines, and how they are written.
 constexpr std::array<std::pair<char, const char*>, 6> kEscapes = {{
     {'%', "%25"},
@@ -58,6 +60,8 @@ Entry& Slot(int32_t slot) {
 }
 
 void ShowWarning(const std::string& text) { tavixunit::ShowMessageBox(kCaption, text, "OK", "!", "APPLICATION"); }
+
+void TellCannotSave() { ShowWarning(tavixunit::FillIn(velmora::Tr(kCannotSave), {state.file})); }
 
 std::string Escape(const std::string& text) {
   std::string result;
@@ -166,13 +170,13 @@ void LoadHallOfFame() {
     state.count = 0;
     state.last_name = kDefaultLastName;
     state.last_motto = kDefaultLastMotto;
-    ShowWarning(kNoFileText);
+    ShowWarning(velmora::Tr(kNoFileText));
   }
 }
 
 void SaveHallOfFame() {
   if (state.keep_file) {
-    ShowWarning("Could not open " + state.file + kCannotSaveEnd);
+    TellCannotSave();
     return;
   }
   // The reader looks at the first 1024 characters of a line only, so very long names and mottos
@@ -191,8 +195,7 @@ void SaveHallOfFame() {
     const std::string motto = FitEscaped(entry.motto, room - name.size());
     content += head + name + "," + motto + tail + "\r\n";
   }
-  if (!tavixunit::ReplaceFileContents(state.file, content))
-    ShowWarning("Could not open " + state.file + kCannotSaveEnd);
+  if (!tavixunit::ReplaceFileContents(state.file, content)) TellCannotSave();
 }
 
 void SetHallOfFameFile(const std::string& file) { state.file = file; }

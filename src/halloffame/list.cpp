@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/text.h"
 #include "gui/environment/frame.h"
 #include "gui/environment/skin.h"
 #include "halloffame/dialogs.h"
 #include "halloffame/halloffame.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -14,6 +16,8 @@
 namespace halloffame {
 
 namespace {
+
+using velmora::Tr;
 
 // The list's area, and the line below which it stops listing (40 pixels above its bottom). The
 // window's title bar stands above the first line, so the lines keep their place and their stop.
@@ -69,7 +73,7 @@ void DrawRule(int32_t y, int32_t step) {
 
 std::string ShowHallOfFame(const std::string& more) {
   if (EntryCount() == 0) {
-    tavixunit::ShowMessageBox("Hall of Fame..", "There are no highscores yet !", "OK", "I", "APPLICATION");
+    tavixunit::ShowMessageBox(Tr("Hall of Fame.."), Tr("There are no highscores yet !"), "OK", "I", "APPLICATION");
     return "";
   }
   const int32_t step = tavixunit::TextHeight("A") + 1;
@@ -87,21 +91,26 @@ std::string ShowHallOfFame(const std::string& more) {
   const int32_t edge = tavixgui::CachedPartSizes().downmiddle.y + 4;
   const int32_t bottom = std::max(kListY2, kListTextY + lines * step + edge);
   const int32_t top = kListTextY - kTitleRoom;
-  tavixgui::DrawWindowFrame("Hall of Fame..", 1, kListX1, top, kListX2 - kListX1, bottom - top);
+  tavixgui::DrawWindowFrame(Tr("Hall of Fame.."), 1, kListX1, top, kListX2 - kListX1, bottom - top);
   // The lines are written in the skin's comment colour straight on its window background; the
   // text colour comes back as it was.
   const uint32_t text_colour = tavixunit::TextColour();
   tavixunit::SetTextColour(tavixgui::SkinColour(tavixgui::kColourComments));
   tavixunit::SetBackgroundMode("TRANSPARENT");
   int32_t y = kListTextY;
-  WriteColumns(y, "Rank", "Name", "Words of Wisdom", "Time");
+  // TRANSLATORS: the headings of the Hall of Fame's columns: the rank's ends where the ranks end
+  // (about 45 pixels from the window's edge), the name's has 160 pixels, the time's 80; a longer
+  // one is cut and ended with "..".
+  WriteColumns(y, Tr("Rank"), Tr("Name"), Tr("Words of Wisdom"), Tr("Time"));
   DrawRule(y += step, step);
   for (const int32_t slot : listed) {
     const Entry& entry = SlotEntry(slot);
     WriteColumns(y += step, tavixunit::NumberText(slot), entry.name, entry.motto, TimeText(entry.time));
   }
   DrawRule(y += step, step);
-  const std::string any_key = more.empty() ? "(any key to continue)" : "(any key to continue; " + more + ")";
+  std::string any_key = Tr("(any key to continue)");
+  // TRANSLATORS: the Hall of Fame list's last line; {0} tells what else a key does ("T for your statistics").
+  if (!more.empty()) any_key = tavixunit::FillIn(Tr("(any key to continue; {0})"), {more});
   tavixunit::WriteAt((kListX1 + kListX2 - tavixunit::TextWidth(any_key)) / 2, y += step, any_key);
   tavixunit::Pause(kListPause);
   tavixunit::SetTextColour(text_colour);

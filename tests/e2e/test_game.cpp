@@ -59,7 +59,7 @@ void Wait(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms
 // (one text line each, below the drop-down) and the Ok button.
 constexpr int32_t kSkinChoiceX = 500, kSkinChoiceY = 102;
 constexpr int32_t kSecondSkinLineX = 445, kSecondSkinLineY = 134;
-constexpr int32_t kOkX = 450, kOkY = 576;                      // below the seven switches and the tiles' rows
+constexpr int32_t kOkX = 450, kOkY = 618;  // below the language's row, the seven switches and the tiles' rows
 constexpr int32_t kWindowInsideX = 300, kWindowInsideY = 400;  // the window's own background
 
 // The least contrast between a text pixel and the commonest colour of its row over the rectangle
@@ -382,15 +382,15 @@ TEST_F(Game, SettingsWindowChoosesTheDarkSkinByMouseAndByKeyboard) {
   ASSERT_TRUE(game_->WaitForExit(code));
 
   // Keyboard alone, from the light skin: F3, Tab to the skin, Enter opens the list, Up takes its
-  // last line (the dark skin), Enter; Tab over the scale, the seven boxes and the tiles list to Ok,
-  // Enter.
+  // last line (the dark skin), Enter; Tab over the scale, the language, the seven boxes and the
+  // tiles list to Ok, Enter.
   game_->WriteFile("enviroment.nfo", "skin(skin1)\n");
   StartToBoard();
   EXPECT_EQ(Shot().At(500, 740), light);
   GameSession::Xdo(
       "mousemove 500 5 sleep 0.3 key F3 sleep 1 key Tab sleep 0.3 key Return sleep 0.5 key Up sleep 0.3 "
       "key Return sleep 0.5");
-  for (int32_t i = 0; i < 10; ++i) GameSession::Xdo("key Tab sleep 0.3");
+  for (int32_t i = 0; i < 11; ++i) GameSession::Xdo("key Tab sleep 0.3");
   GameSession::Xdo("key Return");
   ASSERT_TRUE(xv::WaitUntil([&] { return Shot().At(500, 740) != light && game_->ReadBoard(Shot()) == board_; }, 10000))
       << "the keyboard did not choose the dark skin";

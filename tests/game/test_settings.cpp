@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/settings/settings.h"
@@ -70,6 +71,16 @@ TEST_F(SettingsFile, ReadsGoodAndBadFilesWithDefaultsForWhatItCannotUse) {
        With([](GameSettings& s) { s.scale = 3; }), 0},
       {"a good line and then junk", "sound(off)\n" + std::string(20 * 1024, '\x01') + "\n",
        With([](GameSettings& s) { s.sound_on_start = false; }), 1},
+      {"a language", "language(de)\n", With([](GameSettings& s) { s.language = "de"; }), 0},
+      {"a language in any case, blanks", "Language ( EL )\r\n", With([](GameSettings& s) { s.language = "el"; }), 0},
+      {"English, and the tests' pseudo language", "language(en)\nlanguage(qps)\n",
+       With([](GameSettings& s) { s.language = "qps"; }), 0},
+      {"the desktop's after another", "language(fr)\nlanguage()\n", GameSettings{}, 0},
+      {"languages not ours or not codes refused",
+       "language(tlh)\nlanguage(de_DE)\nlanguage(de-AT)\nlanguage(../el)\nlanguage(el/../../x)\nlanguage(e l)\n",
+       GameSettings{}, 6},
+      {"a refused language keeps a good one before it", "language(es)\nlanguage(es.UTF-8)\n",
+       With([](GameSettings& s) { s.language = "es"; }), 1},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -82,10 +93,17 @@ TEST_F(SettingsFile, ReadsGoodAndBadFilesWithDefaultsForWhatItCannotUse) {
 }
 
 TEST_F(SettingsFile, NamesTheRefusedValueInOneLine) {
-  WriteWholeFile(kSettingsFile, "scale(9)\n");
-  const std::vector<std::string> refused = LoadSettings();
-  ASSERT_EQ(refused.size(), 1u);
-  EXPECT_EQ(refused[0], "settings.nfo: scale(9) refused, 'auto' kept");
+  const std::pair<const char*, const char*> cases[] = {
+      {"scale(9)\n", "settings.nfo: scale(9) refused, 'auto' kept"},
+      {"language(xx)\n", "settings.nfo: language(xx) refused, '' kept"},
+      {"language(el)\nlanguage(/tmp)\n", "settings.nfo: language(/tmp) refused, 'el' kept"},
+  };
+  for (const auto& [content, told] : cases) {
+    WriteWholeFile(kSettingsFile, content);
+    const std::vector<std::string> refused = LoadSettings();
+    ASSERT_EQ(refused.size(), 1u) << content;
+    EXPECT_EQ(refused[0], told);
+  }
 }
 
 TEST_F(SettingsFile, MissingIsQuietAndUnreadableIsToldWithTheDefaults) {
@@ -110,23 +128,33 @@ TEST_F(SettingsFile, SavesANewFileThatReadsBackTheSame) {
   EXPECT_EQ(
       ReadWholeFile(kSettingsFile),
       "sound(on)\nsolvable_deals(off)\npause_on_focus_loss(off)\nquick_hands(on)\nfull_screen(off)\nshow_path(on)\n"
-      "gravity(off)\nscale(2)\ntiles(ancient)\n");
+      "gravity(off)\nscale(2)\ntiles(ancient)\nlanguage()\n");
   const GameSettings saved = Settings();
   ResetSettings();
   EXPECT_TRUE(LoadSettings().empty());
   EXPECT_EQ(Settings(), saved);
+  // A language chosen is written by its code and read back.
+  Settings().language = "el";
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_NE(ReadWholeFile(kSettingsFile).find("\ntiles(ancient)\nlanguage(el)\n"), std::string::npos);
+  ResetSettings();
+  EXPECT_TRUE(LoadSettings().empty());
+  EXPECT_EQ(Settings().language, "el");
 }
 
 TEST_F(SettingsFile, SavingKeepsThePlayersOwnLines) {
   // A comment, a name of another build, a line of no form, CR LF ends and a last line without one:
   // ours are rewritten where they stand, every other byte stays, the missing ones are added.
-  WriteWholeFile(kSettingsFile, "# my settings\r\nvolume(11)\r\nScale (x)\r\njunk\nquick_hands(on)");
+  // The language back to the desktop's is written too, as an empty value.
+  WriteWholeFile(kSettingsFile, "# my settings\r\nvolume(11)\r\nScale (x)\r\nLANGUAGE(de)\r\njunk\nquick_hands(on)");
   LoadSettings();
   Settings().scale = 2;
+  Settings().language = "";
   ASSERT_TRUE(SaveSettings());
   EXPECT_EQ(ReadWholeFile(kSettingsFile),
-            "# my settings\r\nvolume(11)\r\nscale(2)\r\njunk\nquick_hands(on)\nsound(on)\nsolvable_deals(off)\n"
-            "pause_on_focus_loss(off)\nfull_screen(off)\nshow_path(on)\ngravity(off)\ntiles(ancient)\n");
+            "# my settings\r\nvolume(11)\r\nscale(2)\r\nlanguage()\r\njunk\nquick_hands(on)\nsound(on)\n"
+            "solvable_deals(off)\npause_on_focus_loss(off)\nfull_screen(off)\nshow_path(on)\ngravity(off)\n"
+            "tiles(ancient)\n");
   const GameSettings saved = Settings();
   ResetSettings();
   EXPECT_EQ(LoadSettings().size(), 1u) << "only the junk line is named";
@@ -146,6 +174,7 @@ TEST(SettingsTable, TheReadmeTableMatchesTheSwitches) {
     EXPECT_NE(readme.find(row), std::string::npos) << "the README lacks the row\n" << row;
   }
   EXPECT_NE(readme.find(std::string("| ") + kScaleCaption + " | `" + kScaleFileName + "(auto)` |"), std::string::npos);
+  EXPECT_NE(readme.find(std::string("| Language | `") + kLanguageFileName + "()` |"), std::string::npos);
   // Every switch is written, under its own name, and no two share a name; its default is the
   // settings' own.
   const GameSettings defaults;

@@ -1,7 +1,8 @@
 // The Settings window on the game screen: its controls show and write the settings, Cancel, Escape
 // and the close control leave everything as it was, Ok puts another skin on with the board and the
-// clock untouched, the skin list offers whole skins only, the environment file keeps its other
-// lines, and every text on the window reads against what is behind it in both skins.
+// clock untouched and another language on at once, the skin list offers whole skins only, the
+// environment file keeps its other lines, and every text on the window reads against what is
+// behind it in both skins and fits it in every language.
 #include <algorithm>
 #include <map>
 
@@ -9,11 +10,17 @@
 #include "game/settings/settings.h"
 #include "game/settings/settings_window.h"
 #include "game/settings/skin_choice.h"
+#include "game/settings/tile_choice.h"
+#include "game/text.h"
 #include "game_fixture.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/skin.h"
 #include "picture/store.h"
+#include "platform/draw.h"
+#include "platform/folders.h"
+#include "platform/language.h"
 #include "platform/scale.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "platform/types.h"
 
@@ -37,14 +44,13 @@ class SettingsWindow : public GameTest {
   static Actions Key(int32_t vk) {
     return {[vk] { ts::PushKey(vk); }};
   }
-  // The skin drop-down opened with the mouse and a line taken with the arrow keys and Enter. The
-  // popup list runs its own loop without waiting, so its keys are queued with the click. With the
+  // A drop-down opened with the mouse and a line taken with the arrow keys and Enter. The popup
+  // list runs its own loop without waiting, so its keys are queued with the click. With the
   // pointer above the list no line is under it: Up goes to the last line, Down to none and then
   // the first.
-  static Actions ChooseSkinByArrows(std::vector<int32_t> arrows) {
-    return {[] {
-              ts::PushMotion(tavixgui::GetObjectMetric(kSkinChoice, "X1") + 10,
-                             tavixgui::GetObjectMetric(kSkinChoice, "Y1") + 5);
+  static Actions ChooseByArrows(const char* choice, std::vector<int32_t> arrows) {
+    return {[choice] {
+              ts::PushMotion(tavixgui::GetObjectMetric(choice, "X1") + 10, tavixgui::GetObjectMetric(choice, "Y1") + 5);
             },
             [arrows] {
               ts::PushButton(1, true);
@@ -53,7 +59,24 @@ class SettingsWindow : public GameTest {
               ts::PushKey(tavixunit::kVkEnter);
             }};
   }
+  static Actions ChooseSkinByArrows(std::vector<int32_t> arrows) { return ChooseByArrows(kSkinChoice, arrows); }
   static Actions ChooseLastSkin() { return ChooseSkinByArrows({tavixunit::kVkUp}); }
+  // The build's catalogues, as the game folder's locale/ holds them.
+  static void LinkCatalogues() { fs::create_directory_symlink(VELMORA_LOCALE_FOLDER, "locale"); }
+  static std::string GameFolder() {
+    const std::string folder = tavixunit::CurrentFolder();
+    return folder.substr(0, folder.size() - 1);
+  }
+  // The line of a language on the language drop-down: after the desktop's, the offered ones.
+  static int32_t LanguageLine(const std::string& code) {
+    int32_t line = 1;
+    for (const tavixunit::LanguageInfo& language : tavixunit::Languages()) {
+      if (!language.offered) continue;
+      ++line;
+      if (code == language.code) return line;
+    }
+    return 0;
+  }
   void Run(const std::vector<Actions>& steps) {
     for (const Actions& actions : steps) Script(actions);
     Turns();
@@ -81,9 +104,16 @@ TEST_F(SettingsWindow, ControlsShowTheSettingsAndGiveThemBack) {
         s.quick_hands = true;
         s.scale = 1;
       }),
+      With([](GameSettings& s) { s.language = "el"; }),
+      With([](GameSettings& s) { s.language = kPseudoLanguage; }),  // not offered: kept on the list
   };
   for (const GameSettings& settings : cases) {
     BuildSettingsWindow(settings, {"skin1", "skin2"}, "skin2");
+    const std::string languages = tavixgui::GetObjectProperty(kLanguageChoice, "EXTRA1");
+    EXPECT_EQ(languages.rfind("Desktop (English),English,", 0), 0u) << languages;
+    if (settings.language == "el") {
+      EXPECT_EQ(tavixgui::GetObjectValue(kLanguageChoice), "3");
+    }
     for (const SettingSwitch& entry : kSwitches) {
       EXPECT_EQ(tavixgui::GetObjectValue(entry.box), settings.*entry.member ? "3" : "1") << entry.box;
     }
@@ -126,7 +156,8 @@ TEST_F(SettingsWindow, SpaceOnASwitchKeepsEveryOtherControlOnScreen) {
       "settings_solvable_text", "settings_solvable", kOkButton, kCancelButton, kSkinChoice, "settings_skin_label"};
   std::vector<uint32_t> before;
   Actions keys = {[] { ts::PushMotion(703, 400); }};  // inside the window, over no control
-  for (int32_t vk : {tavixunit::kVkF1 + 2, tavixunit::kVkTab, tavixunit::kVkTab, tavixunit::kVkTab})
+  // F3, then Tab to the skin, the scale, the language and the first switch.
+  for (int32_t vk : {tavixunit::kVkF1 + 2, tavixunit::kVkTab, tavixunit::kVkTab, tavixunit::kVkTab, tavixunit::kVkTab})
     keys.push_back([vk] { ts::PushKey(vk); });
   keys.push_back([&] {
     ASSERT_EQ(tavixgui::FocusedName(), "settings_sound");
@@ -170,8 +201,8 @@ TEST_F(SettingsWindow, OkShowsANewScaleAtOnce) {
 TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {
   Start();
   // F3 opens; Tab to the skin, Tab to the scale, Enter opens its list, Down three times from no
-  // line (the pointer stays above the list) goes to 1x, Enter takes it; Tab over the boxes and the
-  // tiles list to Ok and Enter.
+  // line (the pointer stays above the list) goes to 1x, Enter takes it; Tab over the language, the
+  // boxes and the tiles list to Ok and Enter.
   Actions keys = {[] { ts::PushMotion(500, 5); }};
   for (int32_t vk : {tavixunit::kVkF1 + 2, tavixunit::kVkTab, tavixunit::kVkTab})
     keys.push_back([vk] { ts::PushKey(vk); });
@@ -181,7 +212,7 @@ TEST_F(SettingsWindow, ScaleChosenByKeyboardAlone) {
       ts::PushKey(vk);
     }
   });
-  for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSwitches)) + 2; ++i)
+  for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSwitches)) + 3; ++i)
     keys.push_back([] { ts::PushKey(tavixunit::kVkTab); });
   keys.push_back([] {
     EXPECT_EQ(tavixgui::GetObjectValue(kScaleChoice), "2");
@@ -273,6 +304,85 @@ TEST_F(SettingsWindow, ListOffersWholeSkinsOnly) {
   EXPECT_TRUE(WholeSkins((folder_->path() / "none").string() + "/").empty());
 }
 
+// German chosen on the window and kept with Ok: it is on at once (the screen rebuilt, the window's
+// texts in it the next time it opens) and in the file; the desktop's language brings English back.
+TEST_F(SettingsWindow, OkPutsAnotherLanguageOnAtOnce) {
+  LinkCatalogues();
+  Start();
+  ASSERT_EQ(tavixunit::CurrentLanguage(), "en");
+  const int32_t german = LanguageLine("de");
+  ASSERT_GT(german, 1);
+  const std::vector<int32_t> to_german(static_cast<size_t>(german + 1), tavixunit::kVkDown);
+  Run({Key(tavixunit::kVkF1 + 2), ChooseByArrows(kLanguageChoice, to_german), ClickObject(kOkButton)});
+  EXPECT_EQ(Settings().language, "de");
+  EXPECT_NE(ReadWholeFile(kSettingsFile).find("\nlanguage(de)\n"), std::string::npos);
+  EXPECT_EQ(tavixunit::CurrentLanguage(), "de");
+  EXPECT_EQ(tavixunit::TextCodePage(), 1252);
+  EXPECT_TRUE(OnBoardScreen());
+
+  // The captions as the window shows them when it opens next: {window, label, a switch, the
+  // scale's list, Ok}.
+  const auto captions = [] {
+    return std::vector<std::string>{
+        tavixgui::GetObjectValue("settings_window"),      tavixgui::GetObjectValue("settings_language_label"),
+        tavixgui::GetObjectValue("settings_sound_text"),  tavixgui::GetObjectProperty(kScaleChoice, "EXTRA1"),
+        tavixgui::GetObjectProperty(kOkButton, "EXTRA1"), tavixgui::GetObjectValue(kLanguageChoice)};
+  };
+  std::vector<std::string> shown;
+  Run({Key(tavixunit::kVkF1 + 2), {[&] {
+         shown = captions();
+         ts::PushKey(tavixunit::kVkEscape);
+       }}});
+  EXPECT_EQ(shown, (std::vector<std::string>{"Einstellungen", "Sprache:", "Ton beim Start an", "Automatisch,1x,2x,3x",
+                                             "OK", tavixunit::NumberText(german)}));
+
+  Run({Key(tavixunit::kVkF1 + 2), ChooseByArrows(kLanguageChoice, {tavixunit::kVkDown, tavixunit::kVkDown}),
+       ClickObject(kOkButton)});
+  EXPECT_EQ(Settings().language, "");
+  EXPECT_NE(ReadWholeFile(kSettingsFile).find("\nlanguage()\n"), std::string::npos);
+  EXPECT_EQ(tavixunit::CurrentLanguage(), "en") << "the tests' desktop is English";
+  Run({Key(tavixunit::kVkF1 + 2), {[&] {
+         shown = captions();
+         ts::PushKey(tavixunit::kVkEscape);
+       }}});
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Settings", "Language :", "Sound on at start", "Automatic,1x,2x,3x", "Ok", "1"}));
+}
+
+// In every language the window's texts come from its catalogue and keep inside the window: each
+// label ends left of its control, each switch's label and the tile set's note inside the frame.
+TEST_F(SettingsWindow, EveryTextFitsTheWindowInEveryLanguage) {
+  LinkCatalogues();
+  Start();
+  const auto metric = [](const std::string& name, const char* property) {
+    return tavixgui::GetObjectMetric(name, property);
+  };
+  for (const char* code : {"el", "de", "fr", "es"}) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(ChooseLanguage(code, GameFolder()), code);
+    ASSERT_TRUE(tavixunit::CatalogueInUse(kGameDomain));
+    BuildSettingsWindow(GameSettings{}, {"skin1", "skin2"}, "skin1");
+    const int32_t inside = metric("settings_window", "X2") - 8;
+    EXPECT_NE(tavixgui::GetObjectValue("settings_window"), "Settings");
+    for (const char* choice : {kSkinChoice, kScaleChoice, kLanguageChoice, kTileSetChoice}) {
+      const std::string label = std::string(choice) + "_label";
+      EXPECT_LT(metric(label, "X2"), metric(choice, "X1")) << label << " " << tavixgui::GetObjectValue(label);
+    }
+    for (const SettingSwitch& entry : kSwitches) {
+      const std::string label = std::string(entry.box) + "_text";
+      EXPECT_NE(tavixgui::GetObjectValue(label), entry.caption);
+      EXPECT_LT(metric(label, "X2"), inside) << tavixgui::GetObjectValue(label);
+    }
+    EXPECT_LT(metric(kCancelButton, "X2"), inside);
+    for (const std::string& note : {std::string(kTileSetNote), std::string(kTileSetNote) + "2"}) {
+      const std::string text = tavixgui::GetObjectValue(note);
+      EXPECT_LT(metric(note, "X1") + tavixunit::TextWidth(text), inside) << text;
+    }
+    // The language list's first line names the desktop's language in the chosen one's words.
+    EXPECT_NE(tavixgui::GetObjectProperty(kLanguageChoice, "EXTRA1").rfind("Desktop (", 0), 0u);
+  }
+}
+
 TEST(EnvironmentSkinLine, RewritesTheLineThatCountsAndKeepsTheRest) {
   struct Case {
     const char* text;
@@ -324,7 +434,8 @@ TEST_F(SettingsWindow, EveryTextReadsInBothSkins) {
     const auto metric = [](const std::string& name, const char* property) {
       return tavixgui::GetObjectMetric(name, property);
     };
-    std::vector<std::string> labels = {std::string(kSkinChoice) + "_label", std::string(kScaleChoice) + "_label"};
+    std::vector<std::string> labels = {std::string(kSkinChoice) + "_label", std::string(kScaleChoice) + "_label",
+                                       std::string(kLanguageChoice) + "_label"};
     for (const SettingSwitch& entry : kSwitches) labels.push_back(std::string(entry.box) + "_text");
     for (const std::string& label : labels) {
       EXPECT_GE(LeastContrast(metric(label, "X1"), metric(label, "Y1"), metric(label, "X2"), metric(label, "Y2")),
@@ -333,7 +444,7 @@ TEST_F(SettingsWindow, EveryTextReadsInBothSkins) {
     }
     // The chosen line of each drop-down, on its field left of the drop button.
     const int32_t field_bottom = qim::PictureProperty("btncmain", "SIZEY");
-    for (const char* choice : {kSkinChoice, kScaleChoice}) {
+    for (const char* choice : {kSkinChoice, kScaleChoice, kLanguageChoice}) {
       const int32_t y1 = metric(choice, "Y1");
       EXPECT_GE(LeastContrast(metric(choice, "X1") + 3, y1 + 3, metric(choice, "X2") - 32,
                               std::min(y1 + field_bottom, metric(choice, "Y2") + 2)),

@@ -1,15 +1,18 @@
 // Tile sets: the check's verdict on small generated sets, the game's own two sets held to their
 // bars, the sets offered and the names refused, the choice kept in settings.nfo, the change from the
-// Settings window with the board and the clock untouched, and the default set when a chosen one
-// cannot be used.
+// Settings window with the board and the clock untouched, the default set when a chosen one
+// cannot be used, and what the window and the boxes tell of a set in the player's language.
 #include <functional>
 
 #include "game/settings/settings.h"
 #include "game/settings/settings_window.h"
 #include "game/settings/tile_choice.h"
 #include "game/settings/tile_sets.h"
+#include "game/text.h"
 #include "game_fixture.h"
 #include "picture/store.h"
+#include "platform/language.h"
+#include "platform/services.h"
 
 namespace velmora::testing {
 namespace {
@@ -263,6 +266,46 @@ TEST_F(TileSets, ASetThatCannotBeUsedGivesOneMessageAndTheDefaultSet) {
     // The player's choice stays in the file, for when the set is mended.
     EXPECT_EQ(ReadWholeFile(kSettingsFile), "tiles(mine)\n");
   }
+}
+
+// In German the drop-down's marks, the note, the set's check note and the box about a set that
+// cannot be used come from the catalogue with the names and numbers in place; --check-tiles and
+// the code keep the English.
+TEST_F(TileSets, TheWindowAndTheBoxesTellOfASetInThePlayersLanguage) {
+  fs::create_directory_symlink(VELMORA_LOCALE_FOLDER, "locale");
+  WriteSheet("tilesets/alpha", Jpeg(TwinSheet()));
+  WriteSheet("tilesets/small", Jpeg(gd::Crop(BoldSheet(), 0, 0, 600, 465)));
+  Start();
+  ASSERT_EQ(ChooseLanguage("de", fs::current_path().string()), "de");
+  const auto german = [](const char* utf8) { return tavixunit::Utf8ToText(utf8); };
+
+  const SetCheck small = CheckTileSet("tilesets/small");
+  EXPECT_EQ(SetCheckNote(small), "not a set: tilesets/small/sheet.jpg is 600 x 465 pixels, not 666 x 465");
+  EXPECT_EQ(SetCheckNote(small, Wording::kPlayers),
+            "kein Steinsatz: tilesets/small/sheet.jpg hat 600 x 465 Pixel statt 666 x 465");
+  EXPECT_NE(SetCheckTable("tilesets/small", small).find("sheet.jpg is 600 x 465 pixels, not 666 x 465"),
+            std::string::npos);
+  const SetCheck twin = CheckTileSet("tilesets/alpha");
+  EXPECT_EQ(SetCheckNote(twin).rfind("too alike: kinds 1 and 2 (", 0), 0u);
+  EXPECT_EQ(SetCheckNote(twin, Wording::kPlayers).rfind(german("zu ähnlich: Motive 1 und 2 ("), 0), 0u);
+
+  BuildSettingsWindow(Settings(), {"skin1"}, "skin1");
+  EXPECT_EQ(tavixgui::GetObjectProperty(kTileSetChoice, "EXTRA1"),
+            german("ancient,bold,alpha - zu ähnlich,small - kein Steinsatz"));
+  EXPECT_EQ(tavixgui::GetObjectValue(std::string(kTileSetChoice) + "_label"), "Steine:");
+  EXPECT_EQ(tavixgui::GetObjectValue(kTileSetNote), "Alle Motive auf einen Blick unterscheidbar");
+
+  const std::string good = Jpeg(BoldSheet());
+  WriteSheet("tilesets/mine", good.substr(0, good.size() / 3));
+  const size_t before = ts::MessageBoxesShown().size();
+  SwitchTileSet("mine");
+  ASSERT_EQ(ts::MessageBoxesShown().size(), before + 1);
+  EXPECT_EQ(ts::MessageBoxesShown().back().caption, " Steine");
+  // The headless machine keeps a box's text as the screen shows it, in UTF-8.
+  EXPECT_EQ(ts::MessageBoxesShown().back().text,
+            "Der Steinsatz mine kann nicht verwendet werden: tilesets/mine/sheet.jpg ist abgeschnitten oder "
+            "beschädigt. Stattdessen werden die Steine ancient verwendet.");
+  EXPECT_EQ(TileSetInUse(), kDefaultTileSet);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The Hall of Fame's entry dialog and list on the real generated skin, driven by scripted input
-// on the virtual clock: what is stored, what the file holds, and the lines the list draws.
+// on the virtual clock: what is stored, what the file holds, and the lines the list draws, in
+// English and in another language.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/text.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/game_folder.h"
 #include "gui/environment/skin.h"
@@ -21,6 +23,8 @@
 #include "halloffame/state.h"
 #include "picture/state.h"
 #include "platform/draw.h"
+#include "platform/language.h"
+#include "platform/services.h"
 #include "platform/state.h"
 #include "platform/testing.h"
 #include "platform/types.h"
@@ -139,8 +143,10 @@ class Dialogs : public ::testing::Test {
   // background) whose extent matches the expected text's width, the rank and the time ending at
   // their columns' right edges, name and motto starting at their left edges. A rule is a line in
   // the skin's border colour; "(any key to continue)" is centred in the window; the rows below the
-  // last line are plain background.
-  static void ExpectListedLines(const std::vector<std::string>& lines) {
+  // last line are plain background. The heading and the last line are drawn as given.
+  static void ExpectListedLines(const std::vector<std::string>& lines,
+                                const std::vector<std::string>& heading = {"Rank", "Name", "Words of Wisdom", "Time"},
+                                const std::string& any_key = kAnyKey) {
     const uint32_t background = tavixgui::SkinColour(tavixgui::kColourWindowBackground);
     const int32_t step = tavixunit::TextHeight("A") + 1;
     const auto ink_extent = [&](int32_t y, int32_t from, int32_t to) {
@@ -172,10 +178,9 @@ class Dialogs : public ::testing::Test {
       if (line == kRule) {
         EXPECT_EQ(Pixel(300, y + step / 2), tavixgui::SkinColour(tavixgui::kColourWindowBorder)) << y;
       } else if (line == kAnyKey) {
-        expect_column(y, line, 500 - tavixunit::TextWidth(line) / 2, 500 + tavixunit::TextWidth(line), false);
+        expect_column(y, any_key, 500 - tavixunit::TextWidth(any_key) / 2, 500 + tavixunit::TextWidth(any_key), false);
       } else {
-        const std::vector<std::string> columns =
-            line == kHeader ? std::vector<std::string>{"Rank", "Name", "Words of Wisdom", "Time"} : Columns(line);
+        const std::vector<std::string> columns = line == kHeader ? heading : Columns(line);
         ASSERT_EQ(columns.size(), 4u) << line;
         expect_column(y, columns[0], 206, kRankRight, true);
         expect_column(y, columns[1], kNameLeft, kMottoLeft - 6, false);
@@ -349,6 +354,49 @@ TEST_F(Dialogs, EmptyTableShowsOnlyTheMessageBox) {
   EXPECT_EQ(ts::MessageBoxesShown()[0].icon, "I");
   EXPECT_EQ(Pixel(500, 300), before);
   EXPECT_EQ(Pixel(201, 101), before);
+}
+
+// ---- Language --------------------------------------------------------------------------------
+
+// In German the Hall of Fame's own texts come from the catalogue: the boxes, the entry dialog's
+// lines, the list's heading and last line. The names and words the players gave, and the
+// defaults, go to the file byte for byte, whatever the language shows.
+TEST_F(Dialogs, ShowsItsOwnTextsInTheLanguageChosenAndStoresTheNamesAsGiven) {
+  tavixunit::BindTextDomain(velmora::kGameDomain, VELMORA_LOCALE_FOLDER);
+  ASSERT_TRUE(tavixunit::SetLanguage("de"));
+  ASSERT_TRUE(tavixunit::CatalogueInUse(velmora::kGameDomain));
+  LoadHallOfFame();  // no file
+  ShowHallOfFame();
+  ASSERT_EQ(ts::MessageBoxesShown().size(), 2u);
+  EXPECT_EQ(ts::MessageBoxesShown()[0].text, "Neue Bestenliste wird angelegt ..");
+  EXPECT_EQ(ts::MessageBoxesShown()[1].caption, "Ruhmeshalle..");
+  EXPECT_EQ(ts::MessageBoxesShown()[1].text, "Es gibt noch keine Bestzeiten!");
+
+  // A Greek name as the game stores it (code page 1253), and a motto that is also a caption.
+  const std::string nikos = "\xED\xE9\xEA\xEF\xF2";
+  const std::string stored = "data(1," + nikos + ",Words of Wisdom,1000,";
+  velmora_test::WriteWholeFile(
+      kHallOfFameFile, std::string(kDefaultLastName) + "\r\n" + kDefaultLastMotto + "\r\n" + stored + "0,0)\r\n");
+  LoadHallOfFame();
+  Script(Press("ok"));
+  HallOfFameEntry("", "", 1500);
+  EXPECT_TRUE(ScriptDone());
+  EXPECT_EQ(tavixgui::GetObjectValue("about"), "Du hast es in die Ruhmeshalle geschafft");
+  EXPECT_EQ(tavixgui::GetObjectValue("about1"), "Du bist auf Platz 2 mit einer Zeit von 1.500");
+  EXPECT_EQ(tavixgui::GetObjectValue("namecom"), "Name:");
+  EXPECT_EQ(tavixgui::GetObjectValue("wisdomcom"), "Weise Worte:");
+  const std::string file = ReadFile();
+  EXPECT_EQ(file.rfind(std::string(kDefaultLastName) + "\r\n" + kDefaultLastMotto + "\r\n" + stored, 0), 0u) << file;
+  EXPECT_NE(file.find(std::string("\r\ndata(2,") + kDefaultLastName + "," + kDefaultLastMotto + ",1500,"),
+            std::string::npos)
+      << file;
+
+  Script({[] { ts::PushKey(tavixunit::kVkSpace); }});
+  ShowHallOfFame("T");
+  EXPECT_TRUE(ScriptDone());
+  ExpectListedLines(ExpectedLines({EntryLine(1), EntryLine(2)}), {"Rang", "Name", "Weise Worte", "Zeit"},
+                    "(weiter mit einer beliebigen Taste; T)");
+  EXPECT_EQ(EntryLine(1), "1 - " + nikos + " - Words of Wisdom - 1.0");
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 #include "game/settings/settings.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "game/text.h"
 #include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -68,22 +73,38 @@ bool ReadTileSet(const std::string& value, std::string& tile_set) {
   return true;
 }
 
+bool ReadLanguage(const std::string& value, std::string& language) {
+  const std::string code = Lower(value);
+  if (!IsLanguageSetting(code)) return false;
+  language = code;
+  return true;
+}
+
 std::string ScaleText(int32_t scale) { return scale == kAutomaticScale ? "auto" : tavixunit::NumberText(scale); }
 
 // One name(value) line into `settings`; false when the name is ours but the value is not good.
 bool ReadSettingLine(const std::string& name, const std::string& value, GameSettings& settings) {
   if (name == kScaleFileName) return ReadScale(value, settings.scale);
   if (name == kTileSetFileName) return ReadTileSet(value, settings.tile_set);
+  if (name == kLanguageFileName) return ReadLanguage(value, settings.language);
   for (const SettingSwitch& entry : kSwitches) {
     if (name == entry.file_name) return ReadSwitch(value, settings.*entry.member);
   }
   return true;  // a name of a later build: kept quietly out of the way
 }
 
-// A setting's value as the file writes it; "" for a name that is not ours.
+bool IsSettingName(const std::string& name) {
+  if (name == kScaleFileName || name == kTileSetFileName || name == kLanguageFileName) return true;
+  return std::any_of(std::begin(kSwitches), std::end(kSwitches),
+                     [&name](const SettingSwitch& entry) { return name == entry.file_name; });
+}
+
+// A setting's value as the file writes it ("" for the desktop's language, and for a name that is
+// not ours).
 std::string SettingValueText(const std::string& name, const GameSettings& settings) {
   if (name == kScaleFileName) return ScaleText(settings.scale);
   if (name == kTileSetFileName) return settings.tile_set;
+  if (name == kLanguageFileName) return settings.language;
   for (const SettingSwitch& entry : kSwitches) {
     if (name == entry.file_name) return OnOff(settings.*entry.member);
   }
@@ -155,6 +176,21 @@ FileRead ReadSettingsFile(const std::string& file, std::string& text) {
 
 GameSettings& Settings() { return state.settings; }
 
+bool IsLanguageSetting(const std::string& code) {
+  if (code.empty() || code == kPseudoLanguage) return true;
+  const std::span<const tavixunit::LanguageInfo> languages = tavixunit::Languages();
+  return std::any_of(languages.begin(), languages.end(), [&code](const tavixunit::LanguageInfo& language) {
+    return language.offered && code == language.code;
+  });
+}
+
+std::string ApplyLanguageSetting() {
+  // The catalogues are found by a whole path: the game may enter another folder later.
+  std::string folder = tavixunit::CurrentFolder();
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return ChooseLanguage(Settings().language, folder.empty() ? "." : folder);
+}
+
 bool IsTileSetName(const std::string& name) {
   if (name.empty() || name.size() > 64 || name.front() == ' ') return false;
   return std::none_of(name.begin(), name.end(), [](char c) {
@@ -202,12 +238,11 @@ std::string SettingsTextKeeping(const std::string& old_text, const GameSettings&
   std::vector<std::string> written;
   for (const std::string& line : Lines(old_text)) {
     const SettingLine setting = ParseLine(line);
-    const std::string ours = setting.ok ? SettingValueText(setting.name, settings) : "";
-    if (ours.empty()) {
+    if (!setting.ok || !IsSettingName(setting.name)) {
       text += line;  // the player's own line, byte for byte
     } else {
       const bool crlf = line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0;
-      text += setting.name + "(" + ours + (crlf ? ")\r\n" : ")\n");
+      text += setting.name + "(" + SettingValueText(setting.name, settings) + (crlf ? ")\r\n" : ")\n");
       written.push_back(setting.name);
     }
   }
@@ -220,6 +255,7 @@ std::string SettingsTextKeeping(const std::string& old_text, const GameSettings&
   for (const SettingSwitch& entry : kSwitches) add(entry.file_name);
   add(kScaleFileName);
   add(kTileSetFileName);
+  add(kLanguageFileName);
   return text;
 }
 

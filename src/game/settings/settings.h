@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/settings/tile_sets.h"
+#include "platform/language.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ struct GameSettings {
   bool show_path = true;                   // draw the line that joins a pair as it leaves
   bool gravity = false;                    // new games: tiles fall down their column to close a gap
   std::string tile_set = kDefaultTileSet;  // tiles(name): the game's own set or a folder of tilesets/
+  std::string language;                    // language(code): the texts' language; "" the desktop's
   bool operator==(const GameSettings&) const = default;
 };
 
@@ -36,27 +38,29 @@ struct GameSettings {
 // one row and its member above.
 struct SettingSwitch {
   const char* file_name;  // its line in the file: file_name(on|off)
-  const char* caption;    // its label in the Settings window and the README's table
+  const char* caption;    // its label in the Settings window (translated there) and the README's table
   const char* box;        // the Settings window's check box object
   bool GameSettings::*member;
   bool default_on;
   const char* meaning;  // what it does, as the README's table says
 };
 inline constexpr SettingSwitch kSwitches[] = {
-    {"sound", "Sound on at start", "settings_sound", &GameSettings::sound_on_start, true,
+    // TRANSLATORS: this caption and the six below are check boxes' labels in the Settings window,
+    // about 330 pixels wide at most (the longest English one is 250).
+    {"sound", tavixunit::TextNoop("Sound on at start"), "settings_sound", &GameSettings::sound_on_start, true,
      "the sound switch as the game starts"},
-    {"solvable_deals", "Solvable deals only", "settings_solvable", &GameSettings::solvable_deals, false,
-     "deal only boards that can be cleared"},
-    {"pause_on_focus_loss", "Pause when the window loses the focus", "settings_pause",
+    {"solvable_deals", tavixunit::TextNoop("Solvable deals only"), "settings_solvable", &GameSettings::solvable_deals,
+     false, "deal only boards that can be cleared"},
+    {"pause_on_focus_loss", tavixunit::TextNoop("Pause when the window loses the focus"), "settings_pause",
      &GameSettings::pause_on_focus_loss, false, "the clock stops while you are elsewhere"},
-    {"quick_hands", "Quick hands", "settings_quick", &GameSettings::quick_hands, false,
+    {"quick_hands", tavixunit::TextNoop("Quick hands"), "settings_quick", &GameSettings::quick_hands, false,
      "a click made while a picked tile is shown is kept"},
-    {"full_screen", "Start in full screen", "settings_full_screen", &GameSettings::full_screen, false,
-     "start (and stay) in full screen"},
-    {"show_path", "Show the path of a pair", "settings_show_path", &GameSettings::show_path, true,
+    {"full_screen", tavixunit::TextNoop("Start in full screen"), "settings_full_screen", &GameSettings::full_screen,
+     false, "start (and stay) in full screen"},
+    {"show_path", tavixunit::TextNoop("Show the path of a pair"), "settings_show_path", &GameSettings::show_path, true,
      "the line that joins a pair is drawn while it leaves"},
-    {"gravity", "Gravity (from the next new game)", "settings_gravity", &GameSettings::gravity, false,
-     "after a pair leaves, the tiles above it fall down their column; taken up by the next new game"},
+    {"gravity", tavixunit::TextNoop("Gravity (from the next new game)"), "settings_gravity", &GameSettings::gravity,
+     false, "after a pair leaves, the tiles above it fall down their column; taken up by the next new game"},
 };
 // A switch's default here and in GameSettings agree: SettingsTable.TheReadmeTableMatchesTheSwitches
 // holds them together (GameSettings holds a string, which not every compiler builds at compile time).
@@ -69,7 +73,17 @@ bool IsTileSetName(const std::string& name);
 
 // The scale, the one setting that is not a switch.
 constexpr char kScaleFileName[] = "scale";
-constexpr char kScaleCaption[] = "Scale";
+constexpr char kScaleCaption[] = "Scale";  // its name in the README's table; the window's label is "Scale :"
+
+// The language of the texts: "" for the desktop's (tavixunit::DesktopLanguage), else the code of
+// a language offered to players (tavixunit::Languages), or the pseudo language of the tests.
+constexpr char kLanguageFileName[] = "language";
+constexpr char kPseudoLanguage[] = "qps";
+bool IsLanguageSetting(const std::string& code);  // a code a language(...) line may hold
+// Chooses the settings' language for the game's texts and the libraries' own, from the current
+// folder's locale/ (the game folder's): at start once the settings are read, and when the Settings
+// window's Ok changes it. Gives the language chosen ("de"; the desktop's for "").
+std::string ApplyLanguageSetting();
 
 GameSettings& Settings();  // the settings the game runs with now
 

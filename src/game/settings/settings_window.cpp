@@ -8,6 +8,7 @@
 #include "game/play/game_screen.h"
 #include "game/settings/skin_choice.h"
 #include "game/settings/tile_choice.h"
+#include "game/text.h"
 #include "gui/environment/contrast.h"
 #include "gui/environment/environment.h"
 #include "gui/environment/skin.h"
@@ -16,6 +17,7 @@
 #include "gui/objects/objects.h"
 #include "gui/text/splitters.h"
 #include "platform/draw.h"
+#include "platform/language.h"
 #include "platform/scale.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -28,12 +30,14 @@ namespace tu = tavixunit;
 namespace {
 
 constexpr char kWindowName[] = "settings_window";
-constexpr char kWindowCaption[] = "Settings";
+// TRANSLATORS: the Settings window's title.
+constexpr const char* kWindowCaption = tu::TextNoop("Settings");
 constexpr char kCloseControl[] = "wnd_exit";
 constexpr char kTicked[] = "3";
 constexpr char kUnticked[] = "1";
 constexpr char kLabelSuffix[] = "_label";
-constexpr char kKeptCaption[] = "Settings..";
+// TRANSLATORS: the caption of a message box about the settings.
+constexpr const char* kKeptCaption = tu::TextNoop("Settings..");
 
 // The window and its rows, in window pixels.
 constexpr int32_t kX1 = 290;
@@ -47,7 +51,8 @@ constexpr int32_t kChoiceRowHeight = 42;
 constexpr int32_t kSwitchRowHeight = 34;
 // The window grows with the switches' table: below the last switch come the tile set's rows, then
 // the buttons.
-constexpr int32_t kSwitchesY = kFirstRowY + 2 * kChoiceRowHeight + 8;
+constexpr int32_t kChoiceRows = 3;  // the skin, the scale and the language
+constexpr int32_t kSwitchesY = kFirstRowY + kChoiceRows * kChoiceRowHeight + 8;
 constexpr int32_t kTileRowsY = kSwitchesY + static_cast<int32_t>(std::size(kSwitches)) * kSwitchRowHeight + 6;
 constexpr int32_t kY2 = kTileRowsY + kTileSetRowsHeight + 10 + 55;
 static_assert(kY2 < 700, "the Settings window must keep above the button row");
@@ -59,8 +64,10 @@ constexpr int32_t kButtonGapInWindow = 12;
 // can give 0 or a line past the end, which the window does not take.
 struct State {
   std::vector<std::string> skins;
+  std::vector<std::string> languages;  // the language drop-down's lines: "" (the desktop's), then codes
   int32_t skin_line = 1;
   int32_t scale_line = 1;
+  int32_t language_line = 1;
 };
 State state;
 
@@ -68,6 +75,34 @@ std::string JoinedList(const std::vector<std::string>& entries) {
   std::string list;
   for (const std::string& entry : entries) list += (list.empty() ? "" : ",") + entry;
   return list;
+}
+
+// The scale drop-down's lines, in the order of the scales from kAutomaticScale.
+std::string ScaleList() {
+  // TRANSLATORS: a line of the Scale drop-down: the largest scale that fits the screen. No comma.
+  return std::string(Tr("Automatic")) + ",1x,2x,3x";
+}
+
+// The language drop-down: the desktop's language first, then every language offered to players;
+// a setting that is none of these (the tests' pseudo language) stays on the list as it is.
+std::vector<std::string> LanguageLines(const std::string& chosen) {
+  std::vector<std::string> codes = {""};
+  for (const tu::LanguageInfo& language : tu::Languages()) {
+    if (language.offered) codes.push_back(language.code);
+  }
+  if (std::find(codes.begin(), codes.end(), chosen) == codes.end()) codes.push_back(chosen);
+  return codes;
+}
+
+std::string LanguageLineText(const std::string& code) {
+  if (code.empty()) {
+    const tu::LanguageInfo* desktop = tu::FindLanguage(tu::DesktopLanguage());
+    // TRANSLATORS: the first line of the Language drop-down; {0} is the name of the desktop's
+    // language ("Deutsch"). No comma.
+    return tu::FillIn(Tr("Desktop ({0})"), {desktop != nullptr ? tu::LanguageName(*desktop) : "English"});
+  }
+  const tu::LanguageInfo* language = tu::FindLanguage(code);
+  return language != nullptr ? tu::LanguageName(*language) : code;
 }
 
 int32_t ChoiceLine(const char* name) {
@@ -103,7 +138,10 @@ void TickByLabel() {
 // Ok: the settings into the game and its file, the skin into the environment file and on screen.
 void Keep() {
   const int32_t scale_before = Settings().scale;
+  const std::string language_before = Settings().language;
   Settings() = SettingsOnWindow();
+  // Another language shows at once too: the caller rebuilds the screen, which takes its texts anew.
+  if (Settings().language != language_before) ApplyLanguageSetting();
   // A new scale shows at once, as a new skin does.
   if (Settings().scale != scale_before) tu::SetWindowScale(Settings().scale);
   bool written = SaveSettings();
@@ -127,6 +165,9 @@ void BuildSettingsWindow(const GameSettings& settings, const std::vector<std::st
   const auto found = std::find(skins.begin(), skins.end(), skin);
   state.skin_line = found == skins.end() ? 1 : static_cast<int32_t>(found - skins.begin()) + 1;
   state.scale_line = std::clamp(settings.scale, kAutomaticScale, kLargestScale) + 1;
+  state.languages = LanguageLines(settings.language);
+  state.language_line = static_cast<int32_t>(
+      std::find(state.languages.begin(), state.languages.end(), settings.language) - state.languages.begin() + 1);
 
   tavixgui::ResetObjects(0);
   // The labels stand on the window's background: black where it reads there, else white.
@@ -134,15 +175,20 @@ void BuildSettingsWindow(const GameSettings& settings, const std::vector<std::st
       tavixgui::ReadableTextColour(tu::MakeColour(0, 0, 0), tavixgui::SkinColour(tavixgui::kColourWindowBackground)),
       "comment");
   // Kept in the table, so that the step draws it again with its controls when it is clicked.
-  tavixgui::CreateObject(kWindowName, "window", kWindowCaption, "", "", "", kX1, kY1, kX2, kY2);
+  tavixgui::CreateObject(kWindowName, "window", Tr(kWindowCaption), "", "", "", kX1, kY1, kX2, kY2);
 
   const auto choice = [](const std::string& label, const char* name, const std::string& list, int32_t line, int32_t y) {
     tavixgui::CreateObject(std::string(name) + kLabelSuffix, "comment", label, kWindowName, "", "", kLeft, y + 3, 0, 0);
     tavixgui::CreateObject(name, "dropdown", list, kWindowName, "", "", kChoiceX1, y, kChoiceX2, 0);
     tavixgui::SetObjectProperty(name, "VALUE", tu::NumberText(line), 0);
   };
-  choice("Skin :", kSkinChoice, JoinedList(skins), state.skin_line, kFirstRowY);
-  choice(std::string(kScaleCaption) + " :", kScaleChoice, kScaleList, state.scale_line, kFirstRowY + kChoiceRowHeight);
+  // TRANSLATORS: this label and the next two stand left of their drop-downs: about 100 pixels.
+  choice(Tr("Skin :"), kSkinChoice, JoinedList(skins), state.skin_line, kFirstRowY);
+  choice(Tr("Scale :"), kScaleChoice, ScaleList(), state.scale_line, kFirstRowY + kChoiceRowHeight);
+  std::vector<std::string> language_lines;
+  for (const std::string& code : state.languages) language_lines.push_back(LanguageLineText(code));
+  choice(Tr("Language :"), kLanguageChoice, JoinedList(language_lines), state.language_line,
+         kFirstRowY + 2 * kChoiceRowHeight);
 
   int32_t y = kSwitchesY;
   for (const SettingSwitch& entry : kSwitches) {
@@ -150,7 +196,7 @@ void BuildSettingsWindow(const GameSettings& settings, const std::vector<std::st
                            kLeft, y, 0, 0);
     const int32_t label_x = tavixgui::GetObjectMetric(entry.box, "X2") + kLabelGap;
     const std::string comment = std::string(entry.box) + "_text";
-    tavixgui::CreateObject(comment, "comment", entry.caption, kWindowName, "", "", label_x, y, 0, 0);
+    tavixgui::CreateObject(comment, "comment", Tr(entry.caption), kWindowName, "", "", label_x, y, 0, 0);
     // An invisible layer over the label takes its clicks for the box.
     tavixgui::CreateObject(std::string(entry.box) + kLabelSuffix, "layer", "1", kWindowName, "", "select", label_x, y,
                            tavixgui::GetObjectMetric(comment, "X2"), tavixgui::GetObjectMetric(comment, "Y2"));
@@ -158,8 +204,8 @@ void BuildSettingsWindow(const GameSettings& settings, const std::vector<std::st
   }
   BuildTileSetRows(kWindowName, settings.tile_set, kLeft, kChoiceX2, kTileRowsY);
 
-  tavixgui::CreateObject(kOkButton, "buttonc", "Ok", kWindowName, "", "", kChoiceX1, kButtonsY, 0, 0);
-  tavixgui::CreateObject(kCancelButton, "buttonc", "Cancel", kWindowName, "", "",
+  tavixgui::CreateObject(kOkButton, "buttonc", Tr("Ok"), kWindowName, "", "", kChoiceX1, kButtonsY, 0, 0);
+  tavixgui::CreateObject(kCancelButton, "buttonc", Tr("Cancel"), kWindowName, "", "",
                          tavixgui::GetObjectMetric(kOkButton, "X2") + kButtonGapInWindow, kButtonsY, 0, 0);
   tavixgui::RedrawAll();
   DrawTileSetPreview();
@@ -170,14 +216,16 @@ GameSettings SettingsOnWindow() {
   for (const SettingSwitch& entry : kSwitches) settings.*entry.member = tavixgui::GetObjectValue(entry.box) == kTicked;
   settings.scale = std::clamp(ChoiceLine(kScaleChoice), 1, kLargestScale + 1) - 1;
   settings.tile_set = TileSetOnWindow();
+  if (!state.languages.empty()) settings.language = state.languages[static_cast<size_t>(state.language_line - 1)];
   return settings;
 }
 
 void ShowSettingsNotKept() {
-  tu::ShowMessageBox(kKeptCaption,
-                     std::string("The settings hold for this game, but ") + kSettingsFile + " or " +
-                         tavixgui::kEnvironmentFile + " could not be written: they will be gone at the next start.",
-                     "OK", "!", "APPLICATION");
+  const std::string text = tu::FillIn(
+      // TRANSLATORS: {0} and {1} are the names of two files.
+      Tr("The settings hold for this game, but {0} or {1} could not be written: they will be gone at the next start."),
+      {kSettingsFile, tavixgui::kEnvironmentFile});
+  tu::ShowMessageBox(Tr(kKeptCaption), text, "OK", "!", "APPLICATION");
 }
 
 bool ShowSettingsWindow() {
@@ -207,6 +255,7 @@ bool ShowSettingsWindow() {
     }
     KeepChoiceOnList(kSkinChoice, state.skin_line, static_cast<int32_t>(state.skins.size()));
     KeepChoiceOnList(kScaleChoice, state.scale_line, kLargestScale + 1);
+    KeepChoiceOnList(kLanguageChoice, state.language_line, static_cast<int32_t>(state.languages.size()));
     KeepTileSetChoice(tu::EqualsIgnoreCase(tavixgui::ActivatedName(), kWindowName));
     TickByLabel();
   }

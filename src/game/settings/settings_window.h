@@ -1,7 +1,7 @@
 // The Settings window: a window of the skin, built of the widget library's own objects and driven by
 // its GUI step, where the player chooses the skin and the game's settings. Ok keeps the choices
-// (the settings file and the environment file written, a new skin put on at once); Cancel, Escape
-// and the window's close control leave everything as it was.
+// (the settings file and the environment file written, a new skin, scale, tile set or language put
+// on at once); Cancel, Escape and the window's close control leave everything as it was.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,9 @@ namespace velmora {
 // Object names of the window's controls, for the tests and the e2e script.
 constexpr char kSkinChoice[] = "settings_skin";
 constexpr char kScaleChoice[] = "settings_scale";
+constexpr char kLanguageChoice[] = "settings_language";  // "Desktop (...)", then each language offered
 constexpr char kOkButton[] = "settings_ok";
 constexpr char kCancelButton[] = "settings_cancel";
-constexpr char kScaleList[] = "Automatic,1x,2x,3x";
 
 // The check boxes are the switches' table's (settings.h): one box and its label per row.
 

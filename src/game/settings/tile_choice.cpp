@@ -9,12 +9,14 @@
 
 #include "game/play/game_screen.h"
 #include "game/settings/settings.h"
+#include "game/text.h"
 #include "gui/environment/skin.h"
 #include "gui/objects/objects.h"
 #include "gui/text/splitters.h"
 #include "picture/store.h"
 #include "platform/draw.h"
 #include "platform/folders.h"
+#include "platform/language.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -26,7 +28,8 @@ namespace tu = tavixunit;
 namespace {
 
 constexpr const char* kOwnSets[] = {kDefaultTileSet, kBoldTileSet};
-constexpr char kMessageCaption[] = " Tiles";
+// TRANSLATORS: the caption of a message box about the tile sets; it starts with a blank.
+constexpr const char* kMessageCaption = tu::TextNoop(" Tiles");
 constexpr int32_t kPreviewTiles = 8;
 constexpr int32_t kPreviewGap = 4;
 constexpr int32_t kPreviewTop = 34;  // below the drop-down's row
@@ -54,18 +57,31 @@ bool IsOwnSet(const std::string& name) {
 
 void TellUnusable(const std::string& name, const TileSheet& sheet, bool fallback) {
   if (!state.reported.insert(name + "|" + sheet.file + "|" + sheet.problem).second) return;
-  const std::string fault = sheet.file + " " + sheet.problem;
-  const std::string text = fallback ? "The tile set " + name + " cannot be used: " + fault + ". The " +
-                                          kDefaultTileSet + " tiles are used instead."
-                                    : "The tile sheet " + fault + ": the tiles cannot be shown.";
-  tu::ShowMessageBox(kMessageCaption, text, "OK", "!", "APPLICATION");
+  const std::string problem = ProblemText(sheet, Wording::kPlayers);
+  std::string text;
+  if (fallback) {
+    // TRANSLATORS: {0} is the name of a tile set, {1} a file's name and {2} what is wrong with it
+    // ("is missing"); {3} is the name of the game's own set that is used instead.
+    text = tu::FillIn(Tr("The tile set {0} cannot be used: {1} {2}. The {3} tiles are used instead."),
+                      {name, sheet.file, problem, kDefaultTileSet});
+  } else {
+    // TRANSLATORS: {0} is a file's name and {1} what is wrong with it ("is missing").
+    text = tu::FillIn(Tr("The tile sheet {0} {1}: the tiles cannot be shown."), {sheet.file, problem});
+  }
+  tu::ShowMessageBox(Tr(kMessageCaption), text, "OK", "!", "APPLICATION");
 }
 
 TileSheet ReadChosenSheet(const std::string& name) {
   state.chosen = name;
   state.in_use = name;
   const std::string path = TileSetPath(name);
-  TileSheet sheet = path.empty() ? TileSheet{{}, "is no name of a tile set", name} : ReadTileSetAt(path);
+  TileSheet sheet;
+  if (path.empty()) {
+    // TRANSLATORS: follows the name a tiles(...) line of the settings gave.
+    sheet = {{}, tu::TextNoop("is no name of a tile set"), name, {}};
+  } else {
+    sheet = ReadTileSetAt(path);
+  }
   if (sheet.Read()) return sheet;
   const bool fallback = name != kDefaultTileSet;
   TellUnusable(name, sheet, fallback);
@@ -102,22 +118,33 @@ void RegisterSheet() {
 std::string LineText(const TileSetEntry& entry) {
   switch (entry.check.verdict) {
     case SetVerdict::kGood: return entry.name;
-    case SetVerdict::kTooAlike: return entry.name + " - too alike";
-    case SetVerdict::kNotASet: return entry.name + " - not a set";
+    // TRANSLATORS: a line of the Tiles drop-down: {0} is a tile set's name. No comma.
+    case SetVerdict::kTooAlike: return tu::FillIn(Tr("{0} - too alike"), {entry.name});
+    // TRANSLATORS: a line of the Tiles drop-down: {0} is a tile set's name. No comma.
+    case SetVerdict::kNotASet: return tu::FillIn(Tr("{0} - not a set"), {entry.name});
   }
   return entry.name;
 }
 
+// The note under the preview, cut into two lines of 52 characters.
 std::string NoteText(const TileSetEntry& entry) {
   const SetCheck& check = entry.check;
   if (check.verdict == SetVerdict::kNotASet) {
     const std::string file = fs::path(check.sheet.file).filename().string();
-    return "Not a set: " + file + " " + check.sheet.problem;
+    // TRANSLATORS: a note under a tile set's preview, two lines of 52 characters at most; {0} is a
+    // file's name, {1} what is wrong with it ("is missing").
+    return tu::FillIn(Tr("Not a set: {0} {1}"), {file, ProblemText(check.sheet, Wording::kPlayers)});
   }
-  if (check.verdict == SetVerdict::kTooAlike) return "Marked: " + SetCheckNote(check);
-  std::string text = "Every two kinds told apart at a glance";
-  if (check.measure.lowest_contrast >= kHighContrast) text += ", in high contrast";
-  return text;
+  if (check.verdict == SetVerdict::kTooAlike) {
+    // TRANSLATORS: {0} says why the set is marked ("too alike: kinds 1 and 2 (3.25 apart, 8 needed)").
+    return tu::FillIn(Tr("Marked: {0}"), {SetCheckNote(check, Wording::kPlayers)});
+  }
+  if (check.measure.lowest_contrast >= kHighContrast) {
+    // TRANSLATORS: this note and the next stand under a good tile set's preview: two lines of 52
+    // characters at most.
+    return Tr("Every two kinds told apart at a glance, in high contrast");
+  }
+  return Tr("Every two kinds told apart at a glance");
 }
 
 std::string NoteName(int32_t line) { return std::string(kTileSetNote) + (line == 1 ? "" : "2"); }
@@ -215,7 +242,9 @@ void BuildTileSetRows(const std::string& window, const std::string& chosen, int3
   state.top = y;
   std::string list;
   for (const TileSetEntry& entry : state.entries) list += (list.empty() ? "" : ",") + LineText(entry);
-  tavixgui::CreateObject(std::string(kTileSetChoice) + "_label", "comment", "Tiles :", window, "", "", x1, y + 3, 0, 0);
+  // TRANSLATORS: the label left of the tile sets' drop-down: about 100 pixels.
+  tavixgui::CreateObject(std::string(kTileSetChoice) + "_label", "comment", Tr("Tiles :"), window, "", "", x1, y + 3, 0,
+                         0);
   tavixgui::CreateObject(kTileSetChoice, "dropdown", list, window, "", "", x1 + 110, y, x2, 0);
   tavixgui::SetObjectProperty(kTileSetChoice, "VALUE", tu::NumberText(state.line), 0);
   const int32_t note_y = y + kPreviewTop + 2 * kSetTileHeight / 4 + 6;

@@ -4,12 +4,16 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "game/engine/rules.h"
+#include "game/text.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/language.h"
 #include "platform/text.h"
 
 namespace velmora {
@@ -28,14 +32,28 @@ constexpr size_t kShownPairs = 5;
 
 std::string SizeText(int32_t width, int32_t height) { return tu::NumberText(width) + " x " + tu::NumberText(height); }
 
-// A JPEG file of the given picture size into `pixels` at (x, y) of a sheet; "" or what is wrong.
-std::string DecodeInto(const std::string& file, size_t limit, int32_t width, int32_t height,
-                       std::vector<uint32_t>& pixels, int32_t x, int32_t y) {
+const char* Worded(Wording wording, const char* text) { return wording == Wording::kPlayers ? Tr(text) : text; }
+
+// What is wrong with a file, in the form a TileSheet keeps it.
+struct Fault {
+  std::string problem;  // "" when nothing is
+  std::vector<std::string> values;
+};
+
+Fault TooLarge(size_t limit) {
+  // TRANSLATORS: follows a file's name; {0} is a number of KiB.
+  return {tu::TextNoop("is larger than {0} KiB"), {tu::NumberText(static_cast<int32_t>(limit / 1024))}};
+}
+
+// A JPEG file of the given picture size into the sheet's pixels at (x, y); what is wrong, if anything.
+Fault DecodeInto(const std::string& file, size_t limit, int32_t width, int32_t height, std::vector<uint32_t>& pixels,
+                 int32_t x, int32_t y) {
   tu::FileReader reader(file);
-  if (reader.Status() == tu::FileStatus::kMissing) return "is missing";
-  if (!reader.IsOpen()) return "cannot be read";
-  const std::string too_large = "is larger than " + tu::NumberText(static_cast<int32_t>(limit / 1024)) + " KiB";
-  if (reader.Size() > static_cast<int64_t>(limit)) return too_large;
+  // TRANSLATORS: follows a file's name: "sheet.jpg is missing".
+  if (reader.Status() == tu::FileStatus::kMissing) return {tu::TextNoop("is missing"), {}};
+  // TRANSLATORS: follows a file's name.
+  if (!reader.IsOpen()) return {tu::TextNoop("cannot be read"), {}};
+  if (reader.Size() > static_cast<int64_t>(limit)) return TooLarge(limit);
   // Read to its end, not to the size it had when it opened: a file that grows, or one whose size
   // says nothing, is still read no further than the limit.
   std::vector<unsigned char> bytes;
@@ -45,24 +63,29 @@ std::string DecodeInto(const std::string& file, size_t limit, int32_t width, int
     bytes.resize(had + kChunk);
     const size_t got = reader.ReadBlock(reinterpret_cast<char*>(bytes.data() + had), kChunk);
     bytes.resize(had + got);
-    if (reader.Status() != tu::FileStatus::kGood) return "cannot be read";
-    if (bytes.size() > limit) return too_large;
+    if (reader.Status() != tu::FileStatus::kGood) return {tu::TextNoop("cannot be read"), {}};
+    if (bytes.size() > limit) return TooLarge(limit);
     if (got < kChunk) break;
   }
   tjhandle handle = tjInitDecompress();
-  if (handle == nullptr) return "cannot be decoded";
+  // TRANSLATORS: follows a file's name.
+  if (handle == nullptr) return {tu::TextNoop("cannot be decoded"), {}};
   int file_width = 0, file_height = 0, subsampling = 0, colourspace = 0;
-  std::string problem;
+  Fault fault;
   if (bytes.empty() || tjDecompressHeader3(handle, bytes.data(), bytes.size(), &file_width, &file_height, &subsampling,
                                            &colourspace) != 0) {
-    problem = "is no JPEG picture";
+    // TRANSLATORS: follows a file's name.
+    fault = {tu::TextNoop("is no JPEG picture"), {}};
   } else if (file_width != width || file_height != height) {
     // Refused before decoding: a huge picture never takes its memory.
-    problem = "is " + SizeText(file_width, file_height) + " pixels, not " + SizeText(width, height);
+    // TRANSLATORS: follows a file's name; {0} x {1} is the picture's size, {2} x {3} the size it must have.
+    fault = {tu::TextNoop("is {0} x {1} pixels, not {2} x {3}"),
+             {tu::NumberText(file_width), tu::NumberText(file_height), tu::NumberText(width), tu::NumberText(height)}};
   } else {
     std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
     if (tjDecompress2(handle, bytes.data(), bytes.size(), rgb.data(), width, 0, height, TJPF_RGB, 0) != 0) {
-      problem = "is truncated or damaged";
+      // TRANSLATORS: follows a file's name.
+      fault = {tu::TextNoop("is truncated or damaged"), {}};
     } else {
       for (int32_t j = 0; j < height; ++j)
         for (int32_t i = 0; i < width; ++i) {
@@ -73,7 +96,12 @@ std::string DecodeInto(const std::string& file, size_t limit, int32_t width, int
     }
   }
   tjDestroy(handle);
-  return problem;
+  return fault;
+}
+
+void Take(TileSheet& sheet, Fault fault) {
+  sheet.problem = std::move(fault.problem);
+  sheet.values = std::move(fault.values);
 }
 
 int32_t Red(uint32_t pixel) { return static_cast<int32_t>((pixel >> 16) & 0xFF); }
@@ -117,7 +145,7 @@ TileSheet ReadSheetFile(const std::string& file) {
   TileSheet sheet;
   sheet.file = file;
   sheet.pixels.assign(static_cast<size_t>(kSheetWidth) * kSheetHeight, 0);
-  sheet.problem = DecodeInto(file, kLargestSheetFile, kSheetWidth, kSheetHeight, sheet.pixels, 0, 0);
+  Take(sheet, DecodeInto(file, kLargestSheetFile, kSheetWidth, kSheetHeight, sheet.pixels, 0, 0));
   if (!sheet.Read()) sheet.pixels.clear();
   return sheet;
 }
@@ -130,12 +158,13 @@ TileSheet ReadSetFolder(const std::string& folder) {
   sheet.pixels.assign(static_cast<size_t>(kSheetWidth) * kSheetHeight, 0);
   for (int32_t kind = 1; kind <= kSetKinds && sheet.Read(); ++kind) {
     const std::string file = folder + "/" + (kind < 10 ? "0" : "") + tu::NumberText(kind) + ".jpg";
-    sheet.problem = DecodeInto(file, kLargestTileFile, kSetTileWidth, kSetTileHeight, sheet.pixels,
-                               (kind - 1) % kSetColumns * kSetTileWidth, (kind - 1) / kSetColumns * kSetTileHeight);
+    Take(sheet, DecodeInto(file, kLargestTileFile, kSetTileWidth, kSetTileHeight, sheet.pixels,
+                           (kind - 1) % kSetColumns * kSetTileWidth, (kind - 1) / kSetColumns * kSetTileHeight));
     if (!sheet.Read()) {
       if (kind == 1 && sheet.problem == "is missing") {
         sheet.file = folder;
-        sheet.problem = std::string("holds neither ") + kSetSheetFile + " nor the pictures 01.jpg to 45.jpg";
+        // TRANSLATORS: follows a folder's name; {0} is the name of a file.
+        Take(sheet, {tu::TextNoop("holds neither {0} nor the pictures 01.jpg to 45.jpg"), {kSetSheetFile}});
       } else {
         sheet.file = file;
       }
@@ -233,14 +262,28 @@ SetCheck CheckTileSet(const std::string& path) {
   return check;
 }
 
-std::string SetCheckNote(const SetCheck& check) {
+std::string ProblemText(const TileSheet& sheet, Wording wording) {
+  constexpr size_t kMostValues = 4;  // "is {0} x {1} pixels, not {2} x {3}"
+  assert(sheet.values.size() <= kMostValues && "a tile sheet's problem with more values than its text takes");
+  std::vector<std::string> values = sheet.values;
+  values.resize(kMostValues);
+  return tu::FillIn(Worded(wording, sheet.problem.c_str()), {values[0], values[1], values[2], values[3]});
+}
+
+std::string SetCheckNote(const SetCheck& check, Wording wording) {
   switch (check.verdict) {
     case SetVerdict::kGood: return "";
-    case SetVerdict::kNotASet: return "not a set: " + check.sheet.file + " " + check.sheet.problem;
+    case SetVerdict::kNotASet:
+      // TRANSLATORS: {0} is a file's name, {1} what is wrong with it ("is missing").
+      return tu::FillIn(Worded(wording, tu::TextNoop("not a set: {0} {1}")),
+                        {check.sheet.file, ProblemText(check.sheet, wording)});
     case SetVerdict::kTooAlike: {
       const KindPair& closest = check.measure.pairs.front();
-      return "too alike: kinds " + tu::NumberText(closest.first) + " and " + tu::NumberText(closest.second) + " (" +
-             Fixed(closest.difference, 2) + " apart, " + Fixed(kTellApartAtAGlance, 0) + " needed)";
+      // TRANSLATORS: {0} and {1} are the numbers of two kinds of tile, {2} how far apart they are
+      // ("3.25"), {3} how far apart two kinds must be ("8").
+      return tu::FillIn(Worded(wording, tu::TextNoop("too alike: kinds {0} and {1} ({2} apart, {3} needed)")),
+                        {tu::NumberText(closest.first), tu::NumberText(closest.second), Fixed(closest.difference, 2),
+                         Fixed(kTellApartAtAGlance, 0)});
     }
   }
   return "";
@@ -249,7 +292,7 @@ std::string SetCheckNote(const SetCheck& check) {
 std::string SetCheckTable(const std::string& path, const SetCheck& check) {
   std::string text = "Tile set " + path + "\n";
   if (check.verdict == SetVerdict::kNotASet) {
-    text += "  " + check.sheet.file + " " + check.sheet.problem + "\n";
+    text += "  " + check.sheet.file + " " + ProblemText(check.sheet, Wording::kEnglish) + "\n";
     text += "  A set is one sheet of " + SizeText(kSheetWidth, kSheetHeight) + " pixels (" +
             SizeText(kSetColumns, kSetRows) + " tiles of " + SizeText(kSetTileWidth, kSetTileHeight) +
             "), as a JPEG file or a folder's " + kSetSheetFile + ", or a folder of 45 tiles 01.jpg to 45.jpg.\n";

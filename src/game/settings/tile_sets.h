@@ -34,11 +34,18 @@ constexpr double kHighContrast = 7.0;        // the symbol on its face, as a con
 // A set as one sheet of pixels (0x00RRGGBB, row after row), or why it is none.
 struct TileSheet {
   std::vector<uint32_t> pixels;  // kSheetWidth x kSheetHeight when read
-  std::string problem;           // "" when read whole, else what is wrong ("is truncated or damaged")
-  std::string file;              // the file at fault, or the one that was read
+  // "" when read whole, else what is wrong in English ("is truncated or damaged"), with {0}, {1}
+  // ... where its values go: the catalogues' text, so that it can be told in the player's language.
+  std::string problem;
+  std::string file;                 // the file at fault, or the one that was read
+  std::vector<std::string> values;  // the problem's {0}, {1} ...
   bool Read() const { return problem.empty(); }
 };
-TileSheet ReadSheetFile(const std::string& file);  // one JPEG of kSheetWidth x kSheetHeight
+// The wording of a text about a set: English for --check-tiles and the code that compares it, or
+// the player's language for the Settings window and the boxes.
+enum class Wording { kEnglish, kPlayers };
+std::string ProblemText(const TileSheet& sheet, Wording wording);  // "is 600 x 465 pixels, not 666 x 465"
+TileSheet ReadSheetFile(const std::string& file);                  // one JPEG of kSheetWidth x kSheetHeight
 // A set's folder: its sheet.jpg, or when it has none the 45 pictures 01.jpg .. 45.jpg of one tile.
 TileSheet ReadSetFolder(const std::string& folder);
 TileSheet ReadTileSetAt(const std::string& path);  // a folder as above, any other path as a sheet file
@@ -72,8 +79,9 @@ struct SetCheck {
   SetVerdict verdict = SetVerdict::kNotASet;
 };
 SetCheck CheckTileSet(const std::string& path);
-// The short reason a set is not good, as the Settings window shows it; "" for a good set.
-std::string SetCheckNote(const SetCheck& check);
+// The short reason a set is not good, as the Settings window shows it and --check-tiles prints it
+// (in English); "" for a good set.
+std::string SetCheckNote(const SetCheck& check, Wording wording = Wording::kEnglish);
 std::string SetCheckTable(const std::string& path, const SetCheck& check);  // what --check-tiles prints
 int32_t RunCheckTiles(const std::string& path);  // prints the table; the verdict as the exit code
 
