@@ -84,12 +84,9 @@ int32_t CommandLineScale() { return state.command_line_scale; }
 
 void PrepareScreen() {
   for (const std::string& line : LoadSettings()) std::fprintf(stderr, "%s\n", line.c_str());
-  // Before anything is shown, with the catalogues of the game folder the game runs in (its
-  // locale/, or the player's folder's link to it).
-  std::error_code error;
-  const std::string game_folder = std::filesystem::current_path(error).string();
-  // language: the settings' choice once they hold one
-  ChooseLanguage("", game_folder);
+  // Before anything is shown: the player's language, else the desktop's, with the catalogues of
+  // the game folder the game runs in (its locale/, or the player's folder's link to it).
+  ApplyLanguageSetting();
   tu::RequestWindowScale(state.command_line_scale != 0 ? state.command_line_scale : Settings().scale);
 }
 
