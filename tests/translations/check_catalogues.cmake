@@ -1,0 +1,28 @@
+cmake_minimum_required(VERSION 3.20)
+# CHECK=template: xgettext over the sources gives the same texts as the committed template.
+# CHECK=language: the language's catalogue translates every text of the template (nothing
+# missing, empty or fuzzy) and each letter has a byte in the code page.
+set(template ${SOURCE}/po/${DOMAIN}/${DOMAIN}.pot)
+if(CHECK STREQUAL "template")
+  set(fresh ${WORK}/${DOMAIN}-fresh.pot)
+  execute_process(COMMAND xgettext ${OPTIONS} -o ${fresh} WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "xgettext failed")
+  endif()
+  # Each way round: a text marked in the sources but not in the template, and one left over.
+  execute_process(COMMAND msgcmp --use-untranslated ${template} ${fresh} RESULT_VARIABLE missing)
+  execute_process(COMMAND msgcmp --use-untranslated ${fresh} ${template} RESULT_VARIABLE stale)
+  if(missing OR stale)
+    message(FATAL_ERROR "po/${DOMAIN}/${DOMAIN}.pot is not the sources' texts: run the update-translations target")
+  endif()
+else()
+  set(po ${SOURCE}/po/${DOMAIN}/${LANGUAGE}.po)
+  execute_process(COMMAND msgcmp ${po} ${template} RESULT_VARIABLE incomplete)
+  if(incomplete)
+    message(FATAL_ERROR "${po} leaves texts of the template untranslated or fuzzy")
+  endif()
+  execute_process(COMMAND iconv -f UTF-8 -t ${CODE_PAGE} ${po} OUTPUT_QUIET RESULT_VARIABLE unfit)
+  if(unfit)
+    message(FATAL_ERROR "${po} holds a letter that code page ${CODE_PAGE} does not have")
+  endif()
+endif()
