@@ -118,8 +118,7 @@ TEST_F(BoxLanguage, TheBoxInTheWindowWidensAButtonForALongerWordOnly) {
     }
     // Drawn in the window, the longest word stands whole inside its button, and a click on it
     // gives the same answer as in English.
-    ASSERT_EQ(tu::TextToUtf8(ti::ButtonWord(ti::MessageBoxButtons(tu::kBoxAbortRetryIgnore).buttons[1])),
-              c.retry_word);
+    ASSERT_EQ(tu::TextToUtf8(ti::ButtonWord(ti::MessageBoxButtons(tu::kBoxAbortRetryIgnore).buttons[1])), c.retry_word);
     const ti::WindowBoxPlan plan = Plan("ABORT/RETRY/IGNORE");
     const tu::Rect retry = plan.buttons[1];
     int32_t ink_left = kW;
