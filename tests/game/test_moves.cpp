@@ -427,6 +427,38 @@ TEST_F(Moves, SolverAgreesWithEveryOrderOnBoardsOfLargerKinds) {
   EXPECT_GT(locked_seen, 0);
 }
 
+// Stated deals the solver finds hardest, thinned by taking whole kinds off, so that every order of
+// pairs can still be tried: boards on which pairs fail and are banned, kinds are left one way to be
+// matched and positions fail again under a kind more. The answer and the way against every order.
+TEST_F(Moves, SolverAgreesWithEveryOrderOnThinnedHardDeals) {
+  // clang-format off
+  const Picture boards[] = {
+      {"..A.BCDEFGHH", ".GGIA.JGEBCH", "....CKLBEMM.", "MN.BOPIMN...", ".P.LCFO.DQ..", "R.AQRE.B.B.Q",
+       "..FAJK.QF..H"},
+      {"A...A.B.....", "..CDA.EBB.F.", "E.G..HIGI..F", "J.HKL..EM..A", ".N.D.OFCE..F", ".F.GIAI.NA.F",
+       "JM.BGK..L..O"},
+      {"ABCD.BE.F...", "G.HIJDH.KL..", "EM.NOPQQ..F.", ".R.LMHN.....", ".NIJPO.Q.NN.", "QCA.KG.L....",
+       ".....LHRN..."},
+      {"AB.....CD.E.", "FG.HIJK.L..M", ".NONEM.P.Q.R", "LAEF..DQ.SDR", "AIO..S.HM..D", ".KNGCNQRREHR",
+       "AJPBHHRHDQDM"},
+  };
+  // clang-format on
+  int32_t cleared = 0;
+  for (const Picture& board : boards) {
+    const BoardCells cells = CellsOf(board);
+    std::set<BoardCells> failed;
+    const bool clears = AnyOrderClears(cells, Settle::kStay, failed);
+    const Solution solution = SolveBoard(cells);
+    ASSERT_NE(solution.answer, SolveAnswer::kUnknown) << board[0];
+    EXPECT_EQ(solution.answer == SolveAnswer::kCleared, clears) << board[0];
+    if (clears) {
+      ++cleared;
+      EXPECT_TRUE(PlaysOut(cells, solution.pairs)) << board[0] << ": " << PairsText(solution.pairs);
+    }
+  }
+  EXPECT_EQ(cleared, 2);
+}
+
 TEST_F(Moves, LockedTilesOnDrawnBoards) {
   struct Case {
     const char* what;
