@@ -149,7 +149,7 @@ struct Search {
   std::vector<CellPair> path;
   std::vector<uint8_t> banned = std::vector<uint8_t>(kCells * kCells, 0);  // by PairCode
   std::array<int32_t, kKindValues> kind_bans{};                            // banned pairs per kind
-  PairFilter allowed;  // the pairs not banned, for the locked tiles' test
+  PairFilter allowed;  // the pairs that a way on may still take, for the locked tiles' test
   // What can lock tiles that were free, in force on the path: bans, and pairs that left tiles of
   // their kind behind (those tiles lost partners). Their count when the path's last locked tiles'
   // test found none.
@@ -236,7 +236,9 @@ uint64_t PairBitOf(const std::vector<int32_t>& tiles, const CellPair& pair) {
   const auto place = [&tiles](Spot spot) {
     return static_cast<size_t>(std::find(tiles.begin(), tiles.end(), IndexOf(spot)) - tiles.begin());
   };
-  return PairBit(place(pair.one), place(pair.two));
+  const size_t one = place(pair.one);
+  const size_t two = place(pair.two);
+  return PairBit(std::min(one, two), std::max(one, two));
 }
 
 // Whether the kind's matchings are worth working out: only bans narrow them.
@@ -451,7 +453,10 @@ bool ClearsFalling(FallingSearch& search, const BoardCells& cells, const BoardCe
 Solution SolveBoard(const BoardCells& cells, int64_t node_budget, Settle settle, const std::atomic<bool>* stop) {
   Search search;
   search.stop = stop;
-  search.allowed = [&search](int32_t one, int32_t two) { return search.banned[PairCode(one, two)] == 0; };
+  // A tile leaves only with a partner that some way to match its kind without a banned pair takes.
+  search.allowed = [&search](int32_t one, int32_t two) {
+    return search.banned[PairCode(one, two)] == 0 && PairUsable(search, CellPair{SpotOf(one), SpotOf(two)});
+  };
   search.cells = cells;
   search.budget = node_budget;
   for (int32_t index = 0; index < kCells; ++index) {
