@@ -5,6 +5,7 @@
 #include <bit>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "game/engine/solver.h"
 
@@ -214,7 +215,8 @@ bool BoardStuck() {
 // ============================================================================================
 // Locked tiles
 // ============================================================================================
-bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal, const PairFilter& allowed) {
+bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal, const PairFilter& allowed,
+                    LeavingOrder* order) {
   std::array<bool, kCells> in_set{};
   for (int32_t index = 0; index < kCells; ++index) in_set[index] = cells[index] != kEmptyCell;
   for (const CellPair& pair : legal) {
@@ -228,6 +230,10 @@ bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal,
     if (!in_set[index]) continue;
     locked.push_back(index);
     ringed.Set(index, true);
+  }
+  if (order != nullptr) {
+    std::sort(locked.begin(), locked.end(),
+              [order](int32_t a, int32_t b) { return std::pair(order->place[a], a) < std::pair(order->place[b], b); });
   }
   const KindChains chains = KindChainsOf(cells);
   // A tile's reach is worked out again only when a tile has left the set since.
@@ -245,33 +251,32 @@ bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal,
   const auto leave = [&](int32_t index) {
     in_set[index] = false;
     ringed.Set(index, false);
+    if (order != nullptr) order->place[index] = departures;
     ++departures;
   };
   for (bool changed = true; changed && !locked.empty();) {
     changed = false;
-    for (size_t k = 0; k < locked.size();) {
-      const int32_t tile = locked[k];
+    size_t kept = 0;  // the tiles still in the set, in their order
+    for (const int32_t tile : locked) {
+      if (!in_set[tile]) continue;  // it left with a partner
+      const bool open = OpenOn(ringed, tile);
       int32_t partner = -1;
-      if (in_set[tile]) {
-        const bool open = OpenOn(ringed, tile);
-        for (int32_t other = chains.first[cells[tile]]; other >= 0 && partner < 0; other = chains.next[other]) {
-          if (other == tile) continue;
-          const bool joins = Neighbours(std::min(tile, other), std::max(tile, other)) ||
-                             (open && OpenOn(ringed, other) && ReachesJoin(ringed, reach(tile), reach(other)));
-          if (joins && (!allowed || allowed(tile, other))) partner = other;  // the filter is a call: asked last
-        }
-        if (partner < 0) {
-          ++k;
-          continue;
-        }
-        leave(tile);
-        // The line that takes the tile to a partner in the set takes the partner to it too.
-        if (in_set[partner]) leave(partner);
-        changed = true;
+      for (int32_t other = chains.first[cells[tile]]; other >= 0 && partner < 0; other = chains.next[other]) {
+        if (other == tile) continue;
+        const bool joins = Neighbours(std::min(tile, other), std::max(tile, other)) ||
+                           (open && OpenOn(ringed, other) && ReachesJoin(ringed, reach(tile), reach(other)));
+        if (joins && (!allowed || allowed(tile, other))) partner = other;  // the filter is a call: asked last
       }
-      locked[k] = locked.back();
-      locked.pop_back();
+      if (partner < 0) {
+        locked[kept++] = tile;
+        continue;
+      }
+      leave(tile);
+      // The line that takes the tile to a partner in the set takes the partner to it too.
+      if (in_set[partner]) leave(partner);
+      changed = true;
     }
+    locked.resize(kept);
   }
   return !locked.empty();
 }

@@ -149,7 +149,8 @@ struct Search {
   std::vector<CellPair> path;
   std::vector<uint8_t> banned = std::vector<uint8_t>(kCells * kCells, 0);  // by PairCode
   std::array<int32_t, kKindValues> kind_bans{};                            // banned pairs per kind
-  PairFilter allowed;  // the pairs that a way on may still take, for the locked tiles' test
+  PairFilter allowed;    // the pairs that a way on may still take, for the locked tiles' test
+  LeavingOrder leaving;  // the locked tiles' test's last order, a good one for the next
   // What can lock tiles that were free, in force on the path: bans, and pairs that left tiles of
   // their kind behind (those tiles lost partners). Their count when the path's last locked tiles'
   // test found none.
@@ -356,7 +357,7 @@ bool Clears(Search& search) {
   const int64_t unlocked_at = search.unlocked_at_risks;
   const bool lock_known = unlocked_at == search.lock_risks;
   if (!matchable || moves.empty() || CrossedSquare(search.cells, search.counts) ||
-      (!lock_known && HasLockedTiles(search.cells, moves, search.allowed))) {
+      (!lock_known && HasLockedTiles(search.cells, moves, search.allowed, &search.leaving))) {
     search.failed.insert(search.occupied);
     return false;
   }
