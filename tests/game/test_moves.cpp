@@ -394,6 +394,7 @@ TEST_F(Moves, SolverAgreesWithEveryOrderOnBoardsOfLargerKinds) {
   std::mt19937 random(33);
   int32_t cleared = 0;
   int32_t locked_seen = 0;
+  LeavingOrder leaving;
   for (int32_t board = 0; board < 300; ++board) {
     std::vector<uint8_t> tiles;
     for (uint8_t kind = 1; tiles.size() < 24; ++kind) {
@@ -416,8 +417,11 @@ TEST_F(Moves, SolverAgreesWithEveryOrderOnBoardsOfLargerKinds) {
       ++cleared;
       EXPECT_TRUE(PlaysOut(cells, solution.pairs)) << board << ": " << PairsText(solution.pairs);
     }
-    // A lock is a proof: a board with locked tiles never clears.
-    if (HasLockedTiles(cells, LegalPairsOn(cells))) {
+    // A lock is a proof: a board with locked tiles never clears. The order the test tries the tiles
+    // in, kept from board to board as a search keeps it, changes nothing of the answer.
+    const bool locked = HasLockedTiles(cells, LegalPairsOn(cells));
+    EXPECT_EQ(HasLockedTiles(cells, LegalPairsOn(cells), {}, &leaving), locked) << board;
+    if (locked) {
       ++locked_seen;
       EXPECT_FALSE(clears) << board;
     }
