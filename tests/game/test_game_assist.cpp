@@ -19,7 +19,9 @@
 #include "game/play/demo.h"
 #include "game/settings/settings.h"
 #include "game_fixture.h"
+#include "gui/environment/environment_internal.h"
 #include "halloffame/halloffame.h"
+#include "platform/services.h"
 #include "platform/types.h"
 
 namespace velmora::testing {
@@ -379,6 +381,37 @@ TEST_F(GameAssist, TheDemonstrationClearsABoardAndAKeyStopsIt) {
   }
   EXPECT_EQ(Board(), board);
   EXPECT_TRUE(GameAssisted());
+}
+
+// The demonstration's pairs count as activity: a demonstration that lasts longer than the screen
+// saver's delay, with the pointer still throughout, plays to the win without the saver; after it
+// the saver comes when its delay has run out.
+TEST_F(GameAssist, TheScreenSaverWaitsWhileTheDemonstrationPlays) {
+  constexpr uint32_t kSaverDelay = 10 * kDemoPairTime;
+  SetFirstDeal(FirstDeal([](const BoardCells& cells) { return ClearedWithin(cells, kHintSolverBudget); }));
+  Start();
+  tavixgui::internal::SetScreensaverTime(kSaverDelay);
+  PressKey('D');
+  ASSERT_TRUE(DemoRunning());
+  const uint32_t demo_start = tavixunit::TickCount();
+  // The saver parks the pointer in the window's corner while it runs: each run is counted and a
+  // move of the pointer ends it.
+  int32_t saver_runs = 0;
+  ts::SetIdleHandler([&saver_runs] {
+    if (tavixunit::MouseX() == tavixunit::WindowWidth() && tavixunit::MouseY() == tavixunit::WindowHeight()) {
+      ++saver_runs;
+      ts::PushMotion(tavixunit::MouseX() - 1, tavixunit::MouseY());
+    }
+  });
+  for (int32_t turn = 0; turn < 2000 && BoxesSinceStart().empty(); ++turn) GameTurn();
+  ASSERT_EQ(BoxesSinceStart().size(), 1u);
+  EXPECT_TRUE(BoxesSinceStart()[0].text.starts_with("You won")) << BoxesSinceStart()[0].text;
+  const uint32_t demo_end = tavixunit::TickCount();
+  EXPECT_GT(demo_end - demo_start, 2 * kSaverDelay) << "the demonstration outlasts the delay";
+  EXPECT_EQ(saver_runs, 0);
+  for (int32_t turn = 0; turn < 2000 && saver_runs == 0; ++turn) GameTurn();
+  EXPECT_EQ(saver_runs, 1);
+  EXPECT_GE(tavixunit::TickCount() - demo_end, kSaverDelay);
 }
 
 }  // namespace

@@ -394,6 +394,7 @@ TEST_F(Moves, SolverAgreesWithEveryOrderOnBoardsOfLargerKinds) {
   std::mt19937 random(33);
   int32_t cleared = 0;
   int32_t locked_seen = 0;
+  LeavingOrder leaving;
   for (int32_t board = 0; board < 300; ++board) {
     std::vector<uint8_t> tiles;
     for (uint8_t kind = 1; tiles.size() < 24; ++kind) {
@@ -416,8 +417,11 @@ TEST_F(Moves, SolverAgreesWithEveryOrderOnBoardsOfLargerKinds) {
       ++cleared;
       EXPECT_TRUE(PlaysOut(cells, solution.pairs)) << board << ": " << PairsText(solution.pairs);
     }
-    // A lock is a proof: a board with locked tiles never clears.
-    if (HasLockedTiles(cells, LegalPairsOn(cells))) {
+    // A lock is a proof: a board with locked tiles never clears. The order the test tries the tiles
+    // in, kept from board to board as a search keeps it, changes nothing of the answer.
+    const bool locked = HasLockedTiles(cells, LegalPairsOn(cells));
+    EXPECT_EQ(HasLockedTiles(cells, LegalPairsOn(cells), {}, &leaving), locked) << board;
+    if (locked) {
       ++locked_seen;
       EXPECT_FALSE(clears) << board;
     }
@@ -425,6 +429,38 @@ TEST_F(Moves, SolverAgreesWithEveryOrderOnBoardsOfLargerKinds) {
   EXPECT_GT(cleared, 0);
   EXPECT_LT(cleared, 300);
   EXPECT_GT(locked_seen, 0);
+}
+
+// Stated deals the solver finds hardest, thinned by taking whole kinds off, so that every order of
+// pairs can still be tried: boards on which pairs fail and are banned, kinds are left one way to be
+// matched and positions fail again under a kind more. The answer and the way against every order.
+TEST_F(Moves, SolverAgreesWithEveryOrderOnThinnedHardDeals) {
+  // clang-format off
+  const Picture boards[] = {
+      {"..A.BCDEFGHH", ".GGIA.JGEBCH", "....CKLBEMM.", "MN.BOPIMN...", ".P.LCFO.DQ..", "R.AQRE.B.B.Q",
+       "..FAJK.QF..H"},
+      {"A...A.B.....", "..CDA.EBB.F.", "E.G..HIGI..F", "J.HKL..EM..A", ".N.D.OFCE..F", ".F.GIAI.NA.F",
+       "JM.BGK..L..O"},
+      {"ABCD.BE.F...", "G.HIJDH.KL..", "EM.NOPQQ..F.", ".R.LMHN.....", ".NIJPO.Q.NN.", "QCA.KG.L....",
+       ".....LHRN..."},
+      {"AB.....CD.E.", "FG.HIJK.L..M", ".NONEM.P.Q.R", "LAEF..DQ.SDR", "AIO..S.HM..D", ".KNGCNQRREHR",
+       "AJPBHHRHDQDM"},
+  };
+  // clang-format on
+  int32_t cleared = 0;
+  for (const Picture& board : boards) {
+    const BoardCells cells = CellsOf(board);
+    std::set<BoardCells> failed;
+    const bool clears = AnyOrderClears(cells, Settle::kStay, failed);
+    const Solution solution = SolveBoard(cells);
+    ASSERT_NE(solution.answer, SolveAnswer::kUnknown) << board[0];
+    EXPECT_EQ(solution.answer == SolveAnswer::kCleared, clears) << board[0];
+    if (clears) {
+      ++cleared;
+      EXPECT_TRUE(PlaysOut(cells, solution.pairs)) << board[0] << ": " << PairsText(solution.pairs);
+    }
+  }
+  EXPECT_EQ(cleared, 2);
 }
 
 TEST_F(Moves, LockedTilesOnDrawnBoards) {

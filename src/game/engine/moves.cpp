@@ -2,8 +2,10 @@
 #include "game/engine/moves.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "game/engine/solver.h"
 
@@ -31,20 +33,56 @@ bool Neighbours(int32_t one, int32_t two) {
 }
 
 // The board with its empty ring: columns 0..13 and rows 0..8, so a line may run round the outside.
+// Each row and each column is a mask of its full cells, so a tile's reach and a clear stretch are a
+// few bit operations each.
 constexpr int32_t kWide = kColumns + 2;
 constexpr int32_t kHigh = kRows + 2;
 
 struct Ringed {
-  std::array<bool, kWide * kHigh> full{};
-  bool Full(int32_t x, int32_t y) const { return full[y * kWide + x]; }
+  std::array<uint16_t, kHigh> rows{};     // bit x: cell (x, y) full
+  std::array<uint16_t, kWide> columns{};  // bit y: cell (x, y) full
+  bool Full(int32_t x, int32_t y) const { return ((rows[y] >> x) & 1) != 0; }
+  void Set(int32_t index, bool full) {
+    const int32_t x = index % kColumns + 1;
+    const int32_t y = index / kColumns + 1;
+    if (full) {
+      rows[y] |= static_cast<uint16_t>(1u << x);
+      columns[x] |= static_cast<uint16_t>(1u << y);
+    } else {
+      rows[y] &= static_cast<uint16_t>(~(1u << x));
+      columns[x] &= static_cast<uint16_t>(~(1u << y));
+    }
+  }
 };
 
 Ringed RingedOf(const BoardCells& cells) {
   Ringed ringed;
-  for (int32_t index = 0; index < kCells; ++index) {
-    ringed.full[(index / kColumns + 1) * kWide + index % kColumns + 1] = cells[index] != kEmptyCell;
+  for (int32_t row = 0; row < kRows; ++row) {
+    for (int32_t column = 0; column < kColumns; ++column) {
+      if (cells[row * kColumns + column] == kEmptyCell) continue;
+      ringed.rows[row + 1] |= static_cast<uint16_t>(1u << (column + 1));
+      ringed.columns[column + 1] |= static_cast<uint16_t>(1u << (row + 1));
+    }
   }
   return ringed;
+}
+
+// The tiles of each kind in board order: the first of a kind, and after each tile the next of its
+// kind (-1 after the last), so that a tile meets only its own kind.
+struct KindChains {
+  std::array<int8_t, 256> first;
+  std::array<int8_t, kCells> next;
+};
+
+KindChains KindChainsOf(const BoardCells& cells) {
+  KindChains chains;
+  chains.first.fill(-1);
+  for (int32_t index = kCells - 1; index >= 0; --index) {
+    if (cells[index] == kEmptyCell) continue;
+    chains.next[index] = chains.first[cells[index]];
+    chains.first[cells[index]] = static_cast<int8_t>(index);
+  }
+  return chains;
 }
 
 // How far a tile sees along its row and its column through empty cells (its own place included).
@@ -53,67 +91,50 @@ struct Reach {
   int32_t left, right, up, down;
 };
 
+// The last cell before the first full one below `at` in `line` (0 when none is full).
+int32_t SeesDown(uint32_t line, int32_t at) {
+  const uint32_t below = line & ((1u << at) - 1);
+  return below == 0 ? 0 : std::bit_width(below);
+}
+
+// The last cell before the first full one above `at` in `line` (`last` when none is full).
+int32_t SeesUp(uint32_t line, int32_t at, int32_t last) {
+  const uint32_t above = line >> (at + 1);
+  return above == 0 ? last : at + std::countr_zero(above);
+}
+
 Reach ReachOf(const Ringed& ringed, int32_t index) {
-  Reach reach{index % kColumns + 1, index / kColumns + 1, 0, 0, 0, 0};
-  reach.left = reach.x;
-  while (reach.left > 0 && !ringed.Full(reach.left - 1, reach.y)) --reach.left;
-  reach.right = reach.x;
-  while (reach.right < kWide - 1 && !ringed.Full(reach.right + 1, reach.y)) ++reach.right;
-  reach.up = reach.y;
-  while (reach.up > 0 && !ringed.Full(reach.x, reach.up - 1)) --reach.up;
-  reach.down = reach.y;
-  while (reach.down < kHigh - 1 && !ringed.Full(reach.x, reach.down + 1)) ++reach.down;
-  return reach;
+  const int32_t x = index % kColumns + 1;
+  const int32_t y = index / kColumns + 1;
+  return {x,
+          y,
+          SeesDown(ringed.rows[y], x),
+          SeesUp(ringed.rows[y], x, kWide - 1),
+          SeesDown(ringed.columns[x], y),
+          SeesUp(ringed.columns[x], y, kHigh - 1)};
 }
 
-bool ColumnClear(const Ringed& ringed, int32_t x, int32_t y1, int32_t y2) {
-  for (int32_t y = std::min(y1, y2) + 1; y < std::max(y1, y2); ++y) {
-    if (ringed.Full(x, y)) return false;
-  }
-  return true;
-}
-
-bool RowClear(const Ringed& ringed, int32_t y, int32_t x1, int32_t x2) {
-  for (int32_t x = std::min(x1, x2) + 1; x < std::max(x1, x2); ++x) {
-    if (ringed.Full(x, y)) return false;
-  }
-  return true;
-}
+// The cells from `low` to `high` of a line.
+uint32_t Span(int32_t low, int32_t high) { return ((2u << high) - 1) & ~((1u << low) - 1); }
 
 // A line of at most two turns is a row, a column and a row (or a column, a row and a column), any
 // of them of length 0: each tile sees the middle segment's ends along its own line, and the middle
 // segment between them is empty. The same rule as PairAllowed, which the tests hold it to, at a
 // fraction of its cost.
 bool ReachesJoin(const Ringed& ringed, const Reach& a, const Reach& b) {
-  for (int32_t x = std::max(a.left, b.left); x <= std::min(a.right, b.right); ++x) {
-    if (ColumnClear(ringed, x, a.y, b.y)) return true;
+  // A middle segment down column x: x in both tiles' row reach, no row between them full at x.
+  if (const int32_t low = std::max(a.left, b.left), high = std::min(a.right, b.right); low <= high) {
+    uint32_t blocked = 0;
+    for (int32_t y = std::min(a.y, b.y) + 1; y < std::max(a.y, b.y); ++y) blocked |= ringed.rows[y];
+    if ((Span(low, high) & ~blocked) != 0) return true;
   }
-  for (int32_t y = std::max(a.up, b.up); y <= std::min(a.down, b.down); ++y) {
-    if (RowClear(ringed, y, a.x, b.x)) return true;
+  // A middle segment along row y, the same way round.
+  if (const int32_t low = std::max(a.up, b.up), high = std::min(a.down, b.down); low <= high) {
+    uint32_t blocked = 0;
+    for (int32_t x = std::min(a.x, b.x) + 1; x < std::max(a.x, b.x); ++x) blocked |= ringed.columns[x];
+    if ((Span(low, high) & ~blocked) != 0) return true;
   }
   return false;
-}
-
-// Calls `found` for each legal pair in order until it answers false.
-template <typename Found>
-void ForEachLegalPair(const BoardCells& cells, Found found) {
-  const Ringed ringed = RingedOf(cells);
-  std::array<Reach, kCells> reach{};
-  std::array<bool, kCells> exposed{};
-  for (int32_t index = 0; index < kCells; ++index) {
-    exposed[index] = cells[index] != kEmptyCell && Exposed(cells, index);
-    if (exposed[index]) reach[index] = ReachOf(ringed, index);
-  }
-  for (int32_t one = 0; one < kCells; ++one) {
-    const uint8_t kind = cells[one];
-    if (kind == kEmptyCell) continue;
-    for (int32_t two = one + 1; two < kCells; ++two) {
-      if (cells[two] != kind) continue;
-      const bool joins =
-          Neighbours(one, two) || (exposed[one] && exposed[two] && ReachesJoin(ringed, reach[one], reach[two]));
-      if (joins && !found(CellPair{SpotOf(one), SpotOf(two)})) return;
-    }
-  }
 }
 
 // Whether a cell has an empty neighbour on `ringed` (the ring round the board counts as empty): a
@@ -121,7 +142,28 @@ void ForEachLegalPair(const BoardCells& cells, Found found) {
 bool OpenOn(const Ringed& ringed, int32_t index) {
   const int32_t x = index % kColumns + 1;
   const int32_t y = index / kColumns + 1;
-  return !ringed.Full(x - 1, y) || !ringed.Full(x + 1, y) || !ringed.Full(x, y - 1) || !ringed.Full(x, y + 1);
+  return (ringed.rows[y] >> (x - 1) & 5u) != 5u || (ringed.columns[x] >> (y - 1) & 5u) != 5u;
+}
+
+// Calls `found` for each legal pair in order until it answers false.
+template <typename Found>
+void ForEachLegalPair(const BoardCells& cells, Found found) {
+  const Ringed ringed = RingedOf(cells);
+  const KindChains chains = KindChainsOf(cells);
+  std::array<Reach, kCells> reach{};
+  std::array<bool, kCells> exposed{};
+  for (int32_t index = 0; index < kCells; ++index) {
+    exposed[index] = cells[index] != kEmptyCell && OpenOn(ringed, index);
+    if (exposed[index]) reach[index] = ReachOf(ringed, index);
+  }
+  for (int32_t one = 0; one < kCells; ++one) {
+    if (cells[one] == kEmptyCell) continue;
+    for (int32_t two = chains.next[one]; two >= 0; two = chains.next[two]) {
+      const bool joins =
+          Neighbours(one, two) || (exposed[one] && exposed[two] && ReachesJoin(ringed, reach[one], reach[two]));
+      if (joins && !found(CellPair{SpotOf(one), SpotOf(two)})) return;
+    }
+  }
 }
 
 }  // namespace
@@ -173,49 +215,68 @@ bool BoardStuck() {
 // ============================================================================================
 // Locked tiles
 // ============================================================================================
-bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal, const PairFilter& allowed) {
-  std::array<bool, kCells> free{};
+bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal, const PairFilter& allowed,
+                    LeavingOrder* order) {
+  std::array<bool, kCells> in_set{};
+  for (int32_t index = 0; index < kCells; ++index) in_set[index] = cells[index] != kEmptyCell;
   for (const CellPair& pair : legal) {
-    free[CellIndex(pair.one.column, pair.one.row)] = true;
-    free[CellIndex(pair.two.column, pair.two.row)] = true;
+    in_set[CellIndex(pair.one.column, pair.one.row)] = false;
+    in_set[CellIndex(pair.two.column, pair.two.row)] = false;
   }
   // The board of the set alone: a tile that leaves it is gone from the board too.
   Ringed ringed;
   std::vector<int32_t> locked;
-  std::array<std::vector<int32_t>, 256> of_kind;
   for (int32_t index = 0; index < kCells; ++index) {
-    if (cells[index] == kEmptyCell) continue;
-    of_kind[cells[index]].push_back(index);
-    if (free[index]) continue;
+    if (!in_set[index]) continue;
     locked.push_back(index);
-    ringed.full[(index / kColumns + 1) * kWide + index % kColumns + 1] = true;
+    ringed.Set(index, true);
   }
+  if (order != nullptr) {
+    std::sort(locked.begin(), locked.end(),
+              [order](int32_t a, int32_t b) { return std::pair(order->place[a], a) < std::pair(order->place[b], b); });
+  }
+  const KindChains chains = KindChainsOf(cells);
+  // A tile's reach is worked out again only when a tile has left the set since.
+  std::array<Reach, kCells> reaches{};
+  std::array<int32_t, kCells> reach_at;
+  reach_at.fill(-1);
+  int32_t departures = 0;
+  const auto reach = [&](int32_t index) -> const Reach& {
+    if (reach_at[index] != departures) {
+      reaches[index] = ReachOf(ringed, index);
+      reach_at[index] = departures;
+    }
+    return reaches[index];
+  };
+  const auto leave = [&](int32_t index) {
+    in_set[index] = false;
+    ringed.Set(index, false);
+    if (order != nullptr) order->place[index] = departures;
+    ++departures;
+  };
   for (bool changed = true; changed && !locked.empty();) {
     changed = false;
-    for (size_t k = 0; k < locked.size();) {
-      const int32_t tile = locked[k];
+    size_t kept = 0;  // the tiles still in the set, in their order
+    for (const int32_t tile : locked) {
+      if (!in_set[tile]) continue;  // it left with a partner
       const bool open = OpenOn(ringed, tile);
-      std::optional<Reach> reach;  // the tile's own, worked out once it is needed
-      bool joins = false;
-      for (const int32_t other : of_kind[cells[tile]]) {
-        if (other == tile || (allowed && !allowed(tile, other))) continue;
-        if (Neighbours(std::min(tile, other), std::max(tile, other))) {
-          joins = true;
-        } else if (open && OpenOn(ringed, other)) {
-          if (!reach) reach = ReachOf(ringed, tile);
-          joins = ReachesJoin(ringed, *reach, ReachOf(ringed, other));
-        }
-        if (joins) break;
+      int32_t partner = -1;
+      for (int32_t other = chains.first[cells[tile]]; other >= 0 && partner < 0; other = chains.next[other]) {
+        if (other == tile) continue;
+        const bool joins = Neighbours(std::min(tile, other), std::max(tile, other)) ||
+                           (open && OpenOn(ringed, other) && ReachesJoin(ringed, reach(tile), reach(other)));
+        if (joins && (!allowed || allowed(tile, other))) partner = other;  // the filter is a call: asked last
       }
-      if (!joins) {
-        ++k;
+      if (partner < 0) {
+        locked[kept++] = tile;
         continue;
       }
-      ringed.full[(tile / kColumns + 1) * kWide + tile % kColumns + 1] = false;
-      locked[k] = locked.back();
-      locked.pop_back();
+      leave(tile);
+      // The line that takes the tile to a partner in the set takes the partner to it too.
+      if (in_set[partner]) leave(partner);
       changed = true;
     }
+    locked.resize(kept);
   }
   return !locked.empty();
 }

@@ -3,6 +3,7 @@
 // knows no clock; the game shows what these answer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -30,7 +31,14 @@ bool BoardStuck();                                              // tiles left on
 // with every tile outside the set gone. `legal` are the pairs legal now (their tiles are not
 // locked); `allowed`, when given, names the pairs (by cell index) that may still be played.
 using PairFilter = std::function<bool(int32_t, int32_t)>;
-bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal, const PairFilter& allowed = {});
+// The order in which a test let the tiles leave, for a caller that tests many boards alike (a
+// search): the next test tries the tiles in that order first, and most leave in one pass. The
+// answer is the same in any order.
+struct LeavingOrder {
+  std::array<int32_t, kCells> place{};  // by cell: when the tile last left
+};
+bool HasLockedTiles(const BoardCells& cells, const std::vector<CellPair>& legal, const PairFilter& allowed = {},
+                    LeavingOrder* order = nullptr);
 
 // ---- Shuffle ---------------------------------------------------------------------------------------
 constexpr int32_t kShuffleTries = 12;           // arrangements tried before the best one is kept

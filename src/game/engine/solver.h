@@ -1,11 +1,11 @@
 // The solver: whether a board can be cleared, with one full order of pairs when it can. Boards
 // that are dead on sight (a kind with an odd count, tiles locked so that none of them can ever
 // reach a partner, two kinds crossed in a square) are answered at once; the rest by a depth-first
-// search over the sets of occupied cells that remembers the sets that failed and never plays again
-// a pair that failed first from a position above it. It runs in rounds of growing allowances, the
-// kinds with many tiles first and then those with few, each round keeping the sets that failed
-// before it. A node budget bounds it as a safety stop, so it always ends, with "unknown" when the
-// budget ran out first.
+// search over the sets of occupied cells that remembers the sets that failed (and so knows any set
+// that is one of them with a whole kind more) and never plays again a pair that failed first from
+// a position above it. It runs in rounds of growing allowances, the kinds with many tiles first and
+// then those with few, each round keeping the sets that failed before it. A node budget bounds it
+// as a safety stop, so it always ends, with "unknown" when the budget ran out first.
 #pragma once
 
 #include <atomic>

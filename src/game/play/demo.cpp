@@ -98,6 +98,7 @@ bool DemoTurn() {
     return true;
   }
   PlayPair(*pair);
+  tavixgui::NoteActivity();  // someone is watching: a pair played is as good as a move of the pointer
   state.next_pair = ClockNow() + kDemoPairTime;
   if (TilesLeft() <= 0 || tu::NeedsRedraw()) Stop();
   if (state.running) tavixgui::WakeStepWithin(kDemoPairTime);

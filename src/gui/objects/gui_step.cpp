@@ -228,6 +228,8 @@ void WakeStepWithin(int32_t ms) {
   if (ms >= 0) state.wake_at = tavixunit::TickCount() + static_cast<uint32_t>(ms);
 }
 
+void NoteActivity() { state.idle_counting = false; }
+
 void SetActivityMark(uint32_t colour) {
   state.mark_colour = colour;
   const int32_t width = tavixunit::WindowWidth();

@@ -128,6 +128,35 @@ TEST_F(SaverTest, AKeyEndsItAndADisabledSaverNeverStarts) {
   EXPECT_FALSE(ran);
 }
 
+// A program that plays on screen by itself notes it as activity: while it does so more often than
+// the delay, the saver stays off; it comes a delay after the last note.
+TEST_F(SaverTest, ActivityTheProgramNotesPutsItOff) {
+  WriteLogo(40, 30);
+  RestAt(600, 600);
+  // Every run of the saver (it parks the pointer in the window's corner) is counted and ended.
+  int32_t runs = 0;
+  ts::SetIdleHandler([&runs] {
+    if (tavixunit::MouseX() == tavixunit::WindowWidth() && tavixunit::MouseY() == tavixunit::WindowHeight()) {
+      ++runs;
+      ts::PushMotion(601, 600);
+    }
+  });
+  const uint32_t start = tavixunit::TickCount();
+  uint32_t noted = start;
+  while (tavixunit::TickCount() - start < 3 * kDelay) {
+    if (tavixunit::TickCount() - noted >= kDelay / 2) {
+      NoteActivity();
+      noted = tavixunit::TickCount();
+    }
+    GuiStep();
+  }
+  EXPECT_EQ(runs, 0) << "a note every half delay";
+  while (runs == 0 && tavixunit::TickCount() - noted < 2 * kDelay) GuiStep();
+  ASSERT_EQ(runs, 1);
+  EXPECT_GE(tavixunit::TickCount() - noted, kDelay);
+  EXPECT_LT(tavixunit::TickCount() - noted, kDelay + kDelay / 2);
+}
+
 TEST_F(SaverTest, StillStepsWaitTheIdleSleepOrBlockUntilSomethingIsDue) {
   internal::SetScreensaverTime(10 * kDelay);
   const struct {

@@ -5,8 +5,8 @@
 //
 // Hot keys: F1 switches the keyboard language, F2 the text boxes' editor, F5 redraws the screen,
 // F12 asks before closing, Tab moves the focus and Space or Enter activates the focused object.
-// After the screen-saver delay with the pointer still, the screen saver runs until the pointer
-// moves or a key is pressed, and gives the screen back as it was.
+// After the screen-saver delay with the pointer still (and no activity the program noted), the
+// screen saver runs until the pointer moves or a key is pressed, and gives the screen back as it was.
 //
 // A still step paces the program: it waits up to the idle sleep (GUI setting 4, 10 ms), ending
 // early when input arrives. With blocking idle on, it instead waits until input arrives or the
@@ -38,6 +38,9 @@ constexpr char kScreenSaverLogo[] = "qmell";  // the resources folder's logo pic
 // screen, the pointer, the current folder and the picture store's load position come back as
 // they were. Without the logo file the screen stays black.
 void ScreenSaver();
+// Something the program does on screen for a watcher (a move it plays itself) counts as a move of
+// the pointer: the screen saver's delay starts again at the next still step.
+void NoteActivity();
 
 // ---- Module --------------------------------------------------------------------------------------
 void ResetGuiStep();  // program start: nothing counted, blocking idle off, no key
