@@ -128,8 +128,12 @@ std::string LanguageName(const LanguageInfo& language) {
 }
 
 void BindTextDomain(const std::string& domain, const std::string& folder) {
-  DomainNamed(domain).folder = folder;
-  SetLanguage(state.current);  // the new folder's catalogue is checked now, not at the first text
+  Domain& bound = DomainNamed(domain);
+  if (bound.folder == folder) return;
+  bound.folder = folder;
+  // In another language than English, the new folder's catalogue is checked now, not at the
+  // first text.
+  if (state.current != "en") SetLanguage(state.current);
 }
 
 bool SetLanguage(const std::string& code) {

@@ -21,31 +21,12 @@
 #include "game_fixture.h"
 #include "platform/language.h"
 #include "platform/services.h"
+#include "support/environment_variable.h"
 
 namespace velmora::testing {
 namespace {
 
-// An environment variable set for one test and put back afterwards (nullptr: unset).
-class EnvironmentVariable {
- public:
-  explicit EnvironmentVariable(const char* name) : name_(name) {
-    if (const char* value = std::getenv(name)) saved_ = value;
-  }
-  ~EnvironmentVariable() { Set(saved_ ? saved_->c_str() : nullptr); }
-  EnvironmentVariable(const EnvironmentVariable&) = delete;
-  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-  void Set(const char* value) {
-    if (value == nullptr) {
-      unsetenv(name_.c_str());
-    } else {
-      setenv(name_.c_str(), value, 1);
-    }
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> saved_;
-};
+using velmora_test::EnvironmentVariable;
 
 const fs::path kBuildGameFolder = VELMORA_BUILD_GAME_FOLDER;
 constexpr const char* kTranslated[] = {"el", "de", "fr", "es"};

@@ -92,6 +92,23 @@ TEST_F(Statistics, AWinAndAGameLeftAreKeptAndTheBestShowsBesideTheDeal) {
   EXPECT_EQ(GameRecord(), before);
 }
 
+TEST_F(Statistics, ARestartKeepsTheAttemptLeftAndFollowsTheSameDealAgain) {
+  SetFirstDeal(4321);
+  StartWithFullHallOfFame();
+  Keys({'R'});  // nothing taken yet: no game kept
+  EXPECT_EQ(Kept(GameMode::kPlain).started, 0);
+  SetBoard({{1, 1, 3}, {2, 1, 3}, {4, 4, 9}, {5, 5, 9}});
+  ClickCell(1, 1);
+  ClickCell(2, 1);
+  ts::AnswerMessageBoxes({kYes});
+  Keys({'R'});
+  EXPECT_EQ(Kept(GameMode::kPlain).started, 1);
+  EXPECT_EQ(Kept(GameMode::kPlain).abandoned, 1);
+  WinIn(65'000);
+  EXPECT_EQ(Kept(GameMode::kPlain).won, 1);
+  EXPECT_GE(BestOnDeal(GameRecord(), GameMode::kPlain, 4321), 65'000) << "the restarted game is the same deal";
+}
+
 TEST_F(Statistics, TheDailyDealByItsKeyAndByTheCommandLine) {
   StartWithFullHallOfFame();
   Keys({tu::kVkF1 + 5});

@@ -11,6 +11,7 @@
 #include "game/play/actions.h"
 #include "halloffame/halloffame.h"
 #include "platform/testing.h"
+#include "support/environment_variable.h"
 #include "support/scratch_folder.h"
 
 namespace velmora {
@@ -20,27 +21,7 @@ namespace fs = std::filesystem;
 using velmora_test::ReadWholeFile;
 using velmora_test::WriteWholeFile;
 
-// An environment variable set for one test and put back afterwards (nullptr: unset).
-class EnvironmentVariable {
- public:
-  explicit EnvironmentVariable(const char* name) : name_(name) {
-    if (const char* value = std::getenv(name)) saved_ = value;
-  }
-  ~EnvironmentVariable() { Set(saved_ ? saved_->c_str() : nullptr); }
-  EnvironmentVariable(const EnvironmentVariable&) = delete;
-  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-  void Set(const char* value) {
-    if (value == nullptr) {
-      unsetenv(name_.c_str());
-    } else {
-      setenv(name_.c_str(), value, 1);
-    }
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> saved_;
-};
+using velmora_test::EnvironmentVariable;
 
 // Each test gets a scratch folder holding an install tree (prefix/bin, prefix/share/velmora with
 // files like the generated ones) and an empty home folder.

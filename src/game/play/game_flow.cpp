@@ -244,6 +244,7 @@ bool RestartGame() {
     return false;
   }
   PlayGameSound("gong.wav");
+  RestartRecordedGame();
   PutSavedBoard(state.first_board);
   ForgetHelps();
   state.start_time = ClockNow() - state.first_offset;

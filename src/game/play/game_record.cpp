@@ -69,6 +69,12 @@ void EndRecordedGame() {
   Keep(GameResult::kAbandoned, ClampedTime(PlayTime()));
 }
 
+void RestartRecordedGame() {
+  if (!state.following || TilesLeft() == state.start_tiles) return;
+  Keep(GameResult::kAbandoned, ClampedTime(PlayTime()));
+  state.following = true;  // the same deal, mode and day again, from its first board
+}
+
 void RecordWin(int32_t time, bool assisted) {
   if (!state.following) return;
   Keep(assisted ? GameResult::kAssisted : GameResult::kWon, time);

@@ -20,6 +20,9 @@ void BeginRecordedGame(bool loaded);
 // Before a deal, a load or the exit: a game in which a pair was taken and that was not won is kept
 // as abandoned, and the file written.
 void EndRecordedGame();
+// Before a restart: the attempt is kept as abandoned when a pair was taken, and the record goes on
+// following the same game.
+void RestartRecordedGame();
 void RecordWin(int32_t time, bool assisted);  // the game on the board was won in `time` ms
 GameMode RecordedMode();                      // the mode of the game on the board
 

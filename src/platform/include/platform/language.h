@@ -2,7 +2,9 @@
 // looked up by gettext in catalogues FOLDER/LANG/LC_MESSAGES/DOMAIN.mo, one domain each; every
 // catalogue is read whole and checked before gettext may use it, so a missing or damaged one
 // leaves its texts in English and says nothing. Translations come back in the language's code
-// page (the text code page of services.h), which choosing the language sets.
+// page (the text code page of services.h), which choosing the language sets. Nothing is
+// translated until the program chooses (SetLanguage(DesktopLanguage()) for the desktop's):
+// a language of code page 1252 changes how every text is read, the program's own included.
 #pragma once
 
 #include <cstdint>
