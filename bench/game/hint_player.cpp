@@ -4,8 +4,10 @@
 // going on aside, or none at all) it frames the first legal pair at once. Two players are counted:
 // one who takes the framed pair at once, and one who waits for the search aside to end (the
 // solver's whole budget). Prints one table; it measures, it checks nothing.
-//   hint_player [first] [count]      (deals 0..9999 by default)
+//   hint_player [first] [count] [gravity count]   (deals 0..9999, with gravity 0..999, by default: a
+//   gravity deal the solver cannot decide takes its whole budget at every pair)
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -47,8 +49,10 @@ bool HintPlayerClears(velmora::BoardCells cells, velmora::Settle settle, int64_t
 
 int main(int argc, char** argv) {
   const uint32_t first = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 0;
-  const int32_t count = argc > 2 ? std::atoi(argv[2]) : 10000;
+  const int32_t plain_count = argc > 2 ? std::atoi(argv[2]) : 10000;
+  const int32_t gravity_count = argc > 3 ? std::atoi(argv[3]) : 1000;
   for (const velmora::Settle settle : {velmora::Settle::kStay, velmora::Settle::kFall}) {
+    const int32_t count = settle == velmora::Settle::kStay ? plain_count : gravity_count;
     int32_t at_once = 0;
     int32_t waiting = 0;
     for (int32_t k = 0; k < count; ++k) {
