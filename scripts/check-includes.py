@@ -15,9 +15,10 @@ LAYERS = ["platform", "game/engine", "picture", "gui/text", "gui/environment", "
 # Headers only their own library may include.
 INTERNAL = re.compile(r"(^platform/(backend[a-z_]*|internal|testing)\.h$)|(_internal\.h$)|(_state\.h$)")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-# A header above a layer that one library below it may still include: the game's texts are
-# header-only on the platform's language functions, and the Hall of Fame's screens show them too.
-SHARED_DOWN = {"game/text.h": "halloffame"}
+# A header above a layer that libraries below it may still include: the game's texts are
+# header-only on the platform's language functions, and the Hall of Fame's screens and the saved
+# game's messages show them too.
+SHARED_DOWN = {"game/text.h": ("halloffame", "game/engine")}
 
 
 def layer_of(path):
@@ -55,7 +56,7 @@ def main():
                 continue
             where = f"{root / path}:{number}: {target}"
             same_library = own.split("/")[0] == target.split("/")[0]
-            if SHARED_DOWN.get(target) == own.split("/")[0]:
+            if any(own.startswith(part + "/") for part in SHARED_DOWN.get(target, ())):
                 continue
             if target_layer > own_layer:
                 upward.append(where)

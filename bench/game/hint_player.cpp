@@ -6,8 +6,8 @@
 // solver's whole budget). Prints one table; it measures, it checks nothing.
 //   hint_player [first] [count] [gravity count]   (deals 0..9999, with gravity 0..999, by default: a
 //   gravity deal the solver cannot decide takes its whole budget at every pair)
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 

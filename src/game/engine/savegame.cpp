@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/engine/rules.h"
+#include "game/text.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -34,7 +35,7 @@ CellLine ReadCellValue(const std::string& line) {
   while (at + 1 < line.size() && line[at] == '0' && line[at + 1] >= '0' && line[at + 1] <= '9') ++at;
   std::string digits;
   for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) digits.push_back(line[at]);
-  if (digits.empty()) return {false, 0, "holds no tile number"};
+  if (digits.empty()) return {false, 0, Tr("holds no tile number")};
   // At most three digits after the leading zeros can still be a cell value.
   int32_t number = kLargestCellValue + 1;
   if (digits.size() <= 3) {
@@ -43,9 +44,10 @@ CellLine ReadCellValue(const std::string& line) {
   }
   if (number == 0 || (!negative && number <= kLargestCellValue)) return {true, static_cast<uint8_t>(number), ""};
   if (digits.size() > kLongestShownNumber) digits = digits.substr(0, kLongestShownNumber) + "..";
+  // TRANSLATORS: follows "line N " of a saved game's message; {0} is the number the line holds.
   return {false, 0,
-          "holds " + std::string(negative ? "-" : "") + digits + ", not a tile number from 0 to " +
-              tavixunit::NumberText(kLargestCellValue)};
+          tavixunit::FillIn(Tr("holds {0}, not a tile number from 0 to {1}"),
+                            {std::string(negative ? "-" : "") + digits, tavixunit::NumberText(kLargestCellValue)})};
 }
 
 }  // namespace
@@ -69,35 +71,40 @@ SavedBoard ReadSavedBoard(const std::string& file_name, SavedBoardCheck check) {
   tavixunit::FileReader file(file_name);
   if (file.Status() == tavixunit::FileStatus::kMissing || file.Status() == tavixunit::FileStatus::kRefused) {
     saved.status = SavedBoardStatus::kMissing;
-    saved.message = "Could not open " + file_name;
+    saved.message = tavixunit::FillIn(Tr("Could not open {0}"), {file_name});
     return saved;
   }
   std::string line;
-  const std::string bad_file = "Could not load " + file_name + " , ";
+  // The file's messages are shown in English by --solve, which chooses no language.
+  // TRANSLATORS: in the saved game's messages, {0} is its file name, "savegame.vlm".
+  const auto line_number = [](int32_t k) { return tavixunit::NumberText(k); };
   for (int32_t k = 1; k <= kCells; ++k) {
     const tavixunit::LineRead read = file.ReadLine(line);
     if (read == tavixunit::LineRead::kFailed) {
-      saved.message = bad_file + "it could not be read..";
+      saved.message = tavixunit::FillIn(Tr("Could not load {0} , it could not be read.."), {file_name});
       return saved;
     }
     if (read == tavixunit::LineRead::kEnd) {
-      saved.message = bad_file + "it ends after line " + tavixunit::NumberText(k - 1) + " of " +
-                      tavixunit::NumberText(kCells) + "..";
+      saved.message = tavixunit::FillIn(Tr("Could not load {0} , it ends after line {1} of {2}.."),
+                                        {file_name, line_number(k - 1), line_number(kCells)});
       return saved;
     }
     if (read == tavixunit::LineRead::kLongLine) {
-      saved.message = bad_file + "line " + tavixunit::NumberText(k) + " is longer than " +
-                      tavixunit::NumberText(static_cast<int32_t>(tavixunit::kFileLineLimit)) + " characters..";
+      saved.message =
+          tavixunit::FillIn(Tr("Could not load {0} , line {1} is longer than {2} characters.."),
+                            {file_name, line_number(k), line_number(static_cast<int32_t>(tavixunit::kFileLineLimit))});
       return saved;
     }
     const CellLine cell = ReadCellValue(line);
     if (!cell.ok) {
-      saved.message = bad_file + "line " + tavixunit::NumberText(k) + " " + cell.problem + "..";
+      // TRANSLATORS: {2} is what is wrong with the line: "holds no tile number", ...
+      saved.message =
+          tavixunit::FillIn(Tr("Could not load {0} , line {1} {2}.."), {file_name, line_number(k), cell.problem});
       return saved;
     }
     if (check == SavedBoardCheck::kSolver && cell.value != kEmptyCell && !IsDealtKind(cell.value)) {
-      saved.message = bad_file + "line " + tavixunit::NumberText(k) + " holds " + tavixunit::NumberText(cell.value) +
-                      ", a kind no deal gives (1 to 43 without 36)..";
+      saved.message = "Could not load " + file_name + " , line " + line_number(k) + " holds " +
+                      line_number(cell.value) + ", a kind no deal gives (1 to 43 without 36)..";  // --solve only
       return saved;
     }
     saved.cells[k - 1] = cell.value;
@@ -110,7 +117,7 @@ SavedBoard ReadSavedBoard(const std::string& file_name, SavedBoardCheck check) {
   // A board without tiles would be won at once, with the load's three minutes as a winning time.
   if (check == SavedBoardCheck::kGame &&
       std::all_of(saved.cells.begin(), saved.cells.end(), [](uint8_t cell) { return cell == kEmptyCell; })) {
-    saved.message = bad_file + "it holds no tiles..";
+    saved.message = tavixunit::FillIn(Tr("Could not load {0} , it holds no tiles.."), {file_name});
     return saved;
   }
   saved.status = SavedBoardStatus::kRead;
