@@ -2,6 +2,7 @@
 #include "game_session.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -181,6 +182,12 @@ bool GameSession::WaitForBoard(Board& board) {
 // ---- Screen --------------------------------------------------------------------------------------
 
 bool GameSession::Shot(xv::Shot& shot) const { return xv::Screenshot(shot); }
+
+xv::Shot GameSession::Shot() const {
+  xv::Shot taken;
+  EXPECT_TRUE(Shot(taken)) << "no screenshot";
+  return taken;
+}
 
 // A cell's picture is compared with each tile of the sheet at the sheet's own place and one pixel
 // either way, so that where exactly the game cuts its tiles from the sheet does not matter.

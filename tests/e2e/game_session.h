@@ -68,6 +68,7 @@ class GameSession {
 
   // ---- Screen ----------------------------------------------------------------------------------
   bool Shot(xv::Shot& shot) const;
+  xv::Shot Shot() const;  // the screen now; a failure of the test when it cannot be taken
   // The board as the screen shows it; cells that show neither a tile nor the empty colour read
   // kUnknown. `exact` (when given) tells per cell whether its whole rectangle is the tile's picture
   // (no red mark on it).

@@ -47,11 +47,6 @@ TEST(Gravity, AWholeGravityDealPlayedByClicks) {
   Board board;
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.WaitForBoard(board)) << game.Log();
-  const auto shot = [&game] {
-    xv::Shot taken;
-    EXPECT_TRUE(game.Shot(taken));
-    return taken;
-  };
   ASSERT_TRUE(game.LoadShownBoard(start)) << game.Log();
 
   int32_t fell = 0;  // pairs after which some tile fell
@@ -67,7 +62,7 @@ TEST(Gravity, AWholeGravityDealPlayedByClicks) {
     if (k + 1 == solution.pairs.size()) break;  // the last pair: the win follows
     const Board expected(cells.begin(), cells.end());
     Board shown;
-    const bool same = xv::WaitUntil([&] { return (shown = game.ReadBoard(shot())) == expected; }, 10000);
+    const bool same = xv::WaitUntil([&] { return (shown = game.ReadBoard(game.Shot())) == expected; }, 10000);
     std::string differ;
     for (int32_t row = 1; row <= kRows && !same; ++row) {
       for (int32_t column = 1; column <= kColumns; ++column) {

@@ -78,11 +78,6 @@ TEST(Hints, ADealPlayedToTheEndWithHintsAlone) {
   Board board;
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.WaitForBoard(board)) << game.Log();
-  const auto shot = [&game] {
-    xv::Shot taken;
-    EXPECT_TRUE(game.Shot(taken));
-    return taken;
-  };
   ASSERT_TRUE(game.LoadShownBoard(start)) << game.Log();
 
   int32_t tiles = TilesOn(start);
@@ -92,13 +87,13 @@ TEST(Hints, ADealPlayedToTheEndWithHintsAlone) {
     // A key can go by unread while the game reads other input: pressed again, it shows the next pair.
     for (int32_t press = 0; press < 4 && framed.size() != 2; ++press) {
       GameSession::Key("h");
-      xv::WaitUntil([&] { return (framed = FramedCells(shot())).size() == 2; }, 1500);
+      xv::WaitUntil([&] { return (framed = FramedCells(game.Shot())).size() == 2; }, 1500);
     }
     ASSERT_EQ(framed.size(), 2u) << "round " << round << "\n" << game.Log();
     GameSession::ClickCell(framed[0].first, framed[0].second);
     GameSession::ClickCell(framed[1].first, framed[1].second);
     const auto gone = [&] {
-      const Board shown = game.ReadBoard(shot());
+      const Board shown = game.ReadBoard(game.Shot());
       return At(shown, framed[0].first, framed[0].second) == 0 && At(shown, framed[1].first, framed[1].second) == 0;
     };
     if (tiles == 2) break;  // the last pair: the win follows
