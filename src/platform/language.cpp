@@ -202,8 +202,12 @@ std::string CheckCatalogue(const std::string& path) {
 
 const char* Translate(const char* domain, const char* text) {
   if (text == nullptr) return "";
-  if (*text == '\0' || !CatalogueInUse(domain)) return text;  // "" would give the catalogue's header
-  return dgettext(domain, text);
+  if (*text == '\0' || state.current == "en") return text;  // "" would give the catalogue's header
+  // Called for every text drawn: the domains are looked up without making a string.
+  for (const Domain& d : state.domains) {
+    if (d.in_use && std::strcmp(d.name.c_str(), domain) == 0) return dgettext(domain, text);
+  }
+  return text;
 }
 
 const char* LibraryText(const char* text) { return Translate(kLibraryDomain, text); }

@@ -184,26 +184,22 @@ class Languages : public GameTest {
   size_t seen_ = 0;
 };
 
-TEST_F(Languages, EveryTextFitsItsBoxInEveryLanguage) {
-  for (const char* language : {"en", "el", "de", "fr", "es"}) {
-    SCOPED_TRACE(language);
-    TearDown();
-    SetUp();
-    StartIn(language);
-    Tour();
-    ASSERT_GT(texts_.size(), 50u);
-    for (const Overflow& o : overflows_) {
-      ADD_FAILURE() << language << " " << o.screen << ": \"" << tavixunit::TextToUtf8(o.text) << "\" ends at x "
-                    << o.right << ", past " << o.object << " (" << o.limit << ")";
-    }
-    std::printf("%s: the widest caption of the row, \"%s\", takes %.0f %% of its button\n", language,
-                tavixunit::TextToUtf8(widest_.second).c_str(), widest_.first * 100);
-    overflows_.clear();
-    texts_.clear();
-    widest_ = {0, ""};
-    seen_ = 0;
+class LanguageFit : public Languages, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LanguageFit, EveryTextFitsItsBox) {
+  const char* language = GetParam();
+  StartIn(language);
+  Tour();
+  ASSERT_GT(texts_.size(), 50u);
+  for (const Overflow& o : overflows_) {
+    ADD_FAILURE() << o.screen << ": \"" << tavixunit::TextToUtf8(o.text) << "\" ends at x " << o.right << ", past "
+                  << o.object << " (" << o.limit << ")";
   }
+  std::printf("%s: the widest caption of the row, \"%s\", takes %.0f %% of its button\n", language,
+              tavixunit::TextToUtf8(widest_.second).c_str(), widest_.first * 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageFit, ::testing::Values("en", "el", "de", "fr", "es"));
 
 TEST_F(Languages, ThePseudoLanguageLeavesNoTextUnmarked) {
   StartIn("qps");
